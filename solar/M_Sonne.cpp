@@ -1,0 +1,98 @@
+#include "M_Sonne.h"
+
+#include <cmath>
+
+#include "U_Mathe.h"
+
+TSunPosition SunPos;
+
+namespace {
+constexpr double DegreesPerRadian = 180 / Pi;
+constexpr double HoursPerRadian = 12 / Pi;
+constexpr double DayAngleDegreesPerDay = 360 / 365.25;
+}  // namespace
+
+void TSunPosition::Init() {
+    Obliquity = 23.45;
+    Stage = 0;
+    SetDay(1);
+    SolarTime = 12.0;
+    Latitude = 51.0;
+}
+
+void TSunPosition::SetLatitude(double NewLatitude) {
+    Latitude = NewLatitude;
+    Stage = 0;
+}
+
+void TSunPosition::SetDay(int32_t Day) {
+    Tag = Day;
+    Stage = 1;
+}
+
+void TSunPosition::SetTime(double Hours) {
+    SolarTime = Hours;
+    if (Stage > 2) Stage = 2;
+}
+
+void TSunPosition::CalcDeclination() {
+    // The sum is taken in 64 bits so that no day number can overflow it.
+    AlphaTag = static_cast<double>(static_cast<int64_t>(Tag) + 10) * DayAngleDegreesPerDay - 180;
+    GammaSonnBahnGrd = ArcCosSafe(CosD(AlphaTag) * CosD(90 - Obliquity)) * DegreesPerRadian;
+    Stage = 2;
+}
+
+void TSunPosition::CalcSunriseSunset() {
+    if (Stage < 2) CalcDeclination();
+    SetTime(SolarTime);
+    const double A = SinD(GammaSonnBahnGrd) * CosD(Latitude);
+    const double B = CosD(GammaSonnBahnGrd) * SinD(Latitude) / A;
+    if (std::fabs(B) > 1) {
+        Sunrise = B > 0 ? 0 : 12;  // polar day : polar night
+    } else {
+        Sunrise = ArcCosSafe(B) * HoursPerRadian;
+    }
+    Sunset = 24 - Sunrise;
+}
+
+void TSunPosition::GetSunriseSunset(double& SunriseHour, double& SunsetHour) {
+    CalcSunriseSunset();
+    SunriseHour = Sunrise;
+    SunsetHour = Sunset;
+}
+
+double TSunPosition::CalcZenith() {
+    if (Stage < 2) CalcDeclination();
+    // The hour angle is counted from solar midnight, hence the subtraction.
+    MueSonne = CosD(GammaSonnBahnGrd) * SinD(Latitude) -
+               SinD(GammaSonnBahnGrd) * CosD(Latitude) * CosD(15 * SolarTime);
+    Zenith = ArcCosSafe(MueSonne) * DegreesPerRadian;
+    Stage = 3;
+    return Zenith;
+}
+
+double TSunPosition::CalcAzimuth() {
+    if (Stage != 3) Zenith = CalcZenith();
+    double Az;
+    if (90 - std::fabs(Latitude) < PoleThreshold) {
+        // At a pole every horizontal direction is south (or north): follow the hour angle.
+        Az = Latitude > 0 ? 15 * SolarTime - 180 : -15 * SolarTime;
+    } else {
+        const double SinZenith = SinD(Zenith);
+        if (SinZenith == 0) {
+            // A sun exactly overhead has no azimuth; call it south rather than divide by zero.
+            Az = 0;
+        } else {
+            const double K = (CosD(GammaSonnBahnGrd) - SinD(Latitude) * MueSonne) /
+                             (CosD(Latitude) * SinZenith);
+            const double G = -SinD(GammaSonnBahnGrd) * SinD(15 * SolarTime) / SinZenith;
+            Az = 270 - ArcCosSafe(-G) * DegreesPerRadian;
+            if (K < 0) Az = -180 - Az;
+        }
+    }
+    if (Az <= -180) Az += 360;
+    if (Az > 180) Az -= 360;
+    PhiSonneGrad = Az;
+    Stage = 4;
+    return Az;
+}
