@@ -1,0 +1,57 @@
+// The drawing surface the charts draw on: the few operations of a classic raster canvas.
+//
+// Pen, brush and font are plain state read by each drawing call, so a chart sets what it needs
+// before every use, and an adapter applies the state at the moment it draws.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A colour as 0x00BBGGRR.
+using TColor = uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clRed = 0x0000FF;
+
+enum class TFontStyle { Regular, Bold };
+
+struct TPen {
+    TColor Color = clBlack;
+    int32_t Width = 1;  // pixels of the device
+};
+
+struct TBrush {
+    TColor Color = clWhite;  // always solid
+};
+
+struct TFont {
+    std::string Name = "Arial";
+    int32_t Size = 10;  // points
+    TFontStyle Style = TFontStyle::Regular;
+    TColor Color = clBlack;
+};
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    // Boxes exclude their right and bottom edge: Rectangle(0, 0, 620, 550) covers pixels 0..619
+    // and 0..549. The outline is drawn in the pen, the inside filled with the brush.
+    virtual void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) = 0;
+    virtual void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) = 0;
+
+    // A line from the current position up to, not including, (X, Y), which becomes the current
+    // position.
+    virtual void MoveTo(int32_t X, int32_t Y) = 0;
+    virtual void LineTo(int32_t X, int32_t Y) = 0;
+
+    // (X, Y) is the top-left corner of the text cell, which is painted in the brush colour.
+    // Text is single-byte Latin-1: the degree sign is "\xB0".
+    virtual void TextOut(int32_t X, int32_t Y, const std::string& Text) = 0;
+};

@@ -1,0 +1,99 @@
+#include "ChartPlan.h"
+
+#include "M_Sonne.h"
+#include "U_Mathe.h"
+
+double ChartLatitude = 51.0;
+
+TIntPoint Rounded(TSkyPoint P) { return {Round(P.X), Round(P.Y)}; }
+
+TSkyPoint SkyProjection(double Elevation, double Azimuth, const TSkyFrame& Frame) {
+    const double Distance = (1 - Elevation / 90) * Frame.R;
+    return {Frame.Cx - SinD(Azimuth) * Distance, Frame.Cy + CosD(Azimuth) * Distance};
+}
+
+int32_t MonthDay(int32_t Month) {
+    // 365 / 12 held with a 64-bit mantissa, so the days come out as the charts have always had them.
+    constexpr long double DaysPerMonth = 30.416666666666666666L;
+    return Round(static_cast<double>((Month - 0.3288L) * DaysPerMonth));
+}
+
+const char* MonthLabelText(int32_t Month) {
+    switch (Month) {
+        case 6: return "jun";
+        case 7: return "may, jul";
+        case 8: return "apr, aug";
+        case 9: return "mar, sep";
+        case 10: return "feb, oct";
+        case 11: return "jan, nov";
+        case 12: return "dec";
+        default: return "";
+    }
+}
+
+int32_t PolePointY(double Latitude, const TSkyFrame& Frame) {
+    if (Latitude >= 0) return Frame.Cy - Round((1 - Latitude / 90) * Frame.R);
+    return Frame.Cy + Round((Latitude / 90 + 1) * Frame.R);
+}
+
+bool CarriesHourLabels(int32_t Month, int32_t PoleY, const TSkyFrame& Frame) {
+    return (Month == 6 && PoleY <= Frame.Cy) || (Month == 12 && PoleY >= Frame.Cy);
+}
+
+std::string HourLabelText(int32_t Hour) { return FormatReal(Hour, 1, 0) + "h"; }
+
+TSkyPoint HourLabelPoint(TIntPoint DotCentre, int32_t PoleY, const TSkyFrame& Frame) {
+    return {0.9 * DotCentre.X + 0.1 * Frame.Cx - 5, 0.9 * DotCentre.Y + 0.1 * PoleY - 5};
+}
+
+namespace {
+TSunSample SampleAt(TSunPosition& Sun, double Time, const TSkyFrame& Frame) {
+    Sun.SetTime(Time);
+    const double Elevation = 90 - Sun.CalcZenith();
+    const double Azimuth = Sun.CalcAzimuth();
+    return {Time, Elevation, Azimuth, SkyProjection(Elevation, Azimuth, Frame)};
+}
+}  // namespace
+
+void TraceMonthCurve(TSunPosition& Sun, int32_t Month, const TSkyFrame& Frame,
+                     TMonthCurve& Curve) {
+    Curve.Month = Month;
+    Curve.Day = MonthDay(Month);
+    Curve.Label = MonthLabelText(Month);
+    Sun.SetDay(Curve.Day);
+    double SunriseHour = 0, SunsetHour = 0;
+    Sun.GetSunriseSunset(SunriseHour, SunsetHour);
+
+    Curve.Sunrise = SampleAt(Sun, SunriseHour, Frame);
+    Curve.Path.clear();
+    for (int32_t I = Trunc(SunriseHour * 6) + 1; I <= Trunc(SunsetHour * 6); ++I)
+        Curve.Path.push_back(SampleAt(Sun, I / 6.0, Frame).Point);
+    Curve.Sunset = SampleAt(Sun, SunsetHour, Frame);
+    Curve.Path.push_back(Curve.Sunset.Point);
+
+    Curve.HourDots.clear();
+    for (int32_t Hour = Trunc(SunriseHour) + 1; Hour <= Trunc(SunsetHour); ++Hour)
+        Curve.HourDots.push_back(SampleAt(Sun, Hour, Frame));
+}
+
+void ChooseMonthLabel(const TMonthCurve& Curve, TSkyPoint SunrisePoint, const TSkyFrame& Frame,
+                      TMonthLabel& Label) {
+    if (!(Curve.Sunrise.Elevation > -1)) return;
+    const double Sunrise = Curve.Sunrise.Time;
+    if (Sunrise < 0.5 || Sunrise > 11.25) {
+        // A day longer than 23 or shorter than 1.5 hours: beside the point, not beyond it.
+        Label.Position = {Round(SunrisePoint.X + 10), Round(SunrisePoint.Y - 4)};
+        if (Curve.Month == 6) Label.Position.Y += 4;
+        if (Curve.Month == 12) Label.Position.Y -= 4;
+    } else {
+        Label.Position = {Round(1.05 * SunrisePoint.X - 0.05 * Frame.Cx),
+                          Round(1.05 * SunrisePoint.Y - 0.05 * Frame.Cy - 5)};
+    }
+    Label.Text = Curve.Label;
+}
+
+bool MonthLabelDrawn(const TMonthCurve& Curve) { return Curve.Sunset.Elevation > -1; }
+
+std::string MonthLabelCell(const TMonthLabel& Label) {
+    return std::string(" ") + Label.Text + " ";
+}

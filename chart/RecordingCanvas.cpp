@@ -1,0 +1,95 @@
+#include "RecordingCanvas.h"
+
+#include <cstdio>
+
+namespace {
+
+void AppendInt(std::string& Out, int32_t Value) { Out += std::to_string(Value); }
+
+void AppendColour(std::string& Out, TColor Colour) {
+    char Buffer[16];
+    std::snprintf(Buffer, sizeof Buffer, "0x%06X", Colour & 0xFFFFFFu);
+    Out += Buffer;
+}
+
+void AppendPen(std::string& Out, const TPen& Pen) {
+    Out += " pen=";
+    AppendColour(Out, Pen.Color);
+    Out += '/';
+    AppendInt(Out, Pen.Width);
+}
+
+void AppendBrush(std::string& Out, const TBrush& Brush) {
+    Out += " brush=";
+    AppendColour(Out, Brush.Color);
+}
+
+}  // namespace
+
+std::string Latin1ToUtf8(const std::string& Text) {
+    std::string Out;
+    Out.reserve(Text.size() + 2);
+    for (const char Ch : Text) {
+        const auto Byte = static_cast<unsigned char>(Ch);
+        if (Byte < 0x80) {
+            Out += Ch;
+        } else {
+            Out += static_cast<char>(0xC0 | (Byte >> 6));
+            Out += static_cast<char>(0x80 | (Byte & 0x3F));
+        }
+    }
+    return Out;
+}
+
+void TRecordingCanvas::Box(const char* Kind, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    Ops_ += Kind;
+    for (const int32_t V : {X1, Y1, X2, Y2}) {
+        Ops_ += ' ';
+        AppendInt(Ops_, V);
+    }
+    AppendPen(Ops_, Pen);
+    AppendBrush(Ops_, Brush);
+    Ops_ += '\n';
+}
+
+void TRecordingCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    Box("rect", X1, Y1, X2, Y2);
+}
+
+void TRecordingCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    Box("ellipse", X1, Y1, X2, Y2);
+}
+
+void TRecordingCanvas::MoveTo(int32_t X, int32_t Y) {
+    Ops_ += "move ";
+    AppendInt(Ops_, X);
+    Ops_ += ' ';
+    AppendInt(Ops_, Y);
+    Ops_ += '\n';
+}
+
+void TRecordingCanvas::LineTo(int32_t X, int32_t Y) {
+    Ops_ += "line ";
+    AppendInt(Ops_, X);
+    Ops_ += ' ';
+    AppendInt(Ops_, Y);
+    AppendPen(Ops_, Pen);
+    Ops_ += '\n';
+}
+
+void TRecordingCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
+    Ops_ += "text ";
+    AppendInt(Ops_, X);
+    Ops_ += ' ';
+    AppendInt(Ops_, Y);
+    Ops_ += " font=";
+    Ops_ += Font.Name;
+    Ops_ += '/';
+    AppendInt(Ops_, Font.Size);
+    Ops_ += Font.Style == TFontStyle::Bold ? "/bold/" : "/regular/";
+    AppendColour(Ops_, Font.Color);
+    AppendBrush(Ops_, Brush);
+    Ops_ += " \"";
+    Ops_ += Latin1ToUtf8(Text);
+    Ops_ += "\"\n";
+}

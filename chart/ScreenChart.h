@@ -1,0 +1,20 @@
+// The sun chart on the main window's image.
+#pragma once
+
+#include <cstdint>
+
+#include "Image.h"
+
+inline constexpr int32_t ChartImageWidth = 620;
+inline constexpr int32_t ChartImageHeight = 550;
+inline constexpr int32_t ChartMargin = 25;  // horizon circle to the top, left and bottom edges
+
+// The frame of the chart on the screen, in image pixels: the zenith point and the horizon
+// radius (275, 275 and 250). Written by every DrawSunChart, read by the pointer read-out.
+extern int32_t ChartCenterX;
+extern int32_t ChartCenterY;
+extern int32_t ChartRadius;
+
+// Places the image, publishes the frame and paints the whole chart for ChartLatitude, driving
+// SunPos.
+void DrawSunChart(TImage& Image);
