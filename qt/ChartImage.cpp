@@ -1,0 +1,62 @@
+#include "ChartImage.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+TChartImage::TChartImage(QWidget* Parent) : QWidget(Parent) {
+    setMouseTracking(true);  // pointer moves without a button arrive too
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TChartImage::~TChartImage() { FinishDrawing(); }
+
+void TChartImage::SetLeft(int32_t Left) { move(Left, y()); }
+void TChartImage::SetTop(int32_t Top) { move(x(), Top); }
+void TChartImage::SetWidth(int32_t W) { resize(W, height()); }
+void TChartImage::SetHeight(int32_t H) { resize(width(), H); }
+
+TCanvas& TChartImage::Canvas() {
+    const qreal Ratio = devicePixelRatioF();
+    const QSize DeviceSize = (QSizeF(size()) * Ratio).toSize();
+    if (Bitmap_.size() != DeviceSize || Bitmap_.devicePixelRatio() != Ratio) {
+        FinishDrawing();
+        Bitmap_ = QImage(DeviceSize, QImage::Format_RGB32);
+        Bitmap_.setDevicePixelRatio(Ratio);
+        Bitmap_.fill(Qt::white);
+    }
+    if (!Painter_.isActive()) {
+        Painter_.begin(&Bitmap_);
+        Canvas_.emplace(Painter_);
+    }
+    update();
+    return *Canvas_;
+}
+
+const QImage& TChartImage::Bitmap() {
+    FinishDrawing();
+    return Bitmap_;
+}
+
+void TChartImage::FinishDrawing() {
+    if (Painter_.isActive()) Painter_.end();
+    Canvas_.reset();
+}
+
+void TChartImage::paintEvent(QPaintEvent* Event) {
+    FinishDrawing();
+    QPainter P(this);
+    if (Bitmap_.isNull()) {
+        P.fillRect(Event->rect(), Qt::white);
+        return;
+    }
+    P.drawImage(QPoint(0, 0), Bitmap_);
+}
+
+void TChartImage::mouseMoveEvent(QMouseEvent* Event) {
+    if (OnMouseMove) {
+        const QPoint At = Event->position().toPoint();
+        OnMouseMove(At.x(), At.y());
+    }
+    QWidget::mouseMoveEvent(Event);
+}

@@ -1,0 +1,46 @@
+// The chart image of the main window: a widget that keeps its bitmap between drawings and
+// repaints it. The bitmap holds device pixels (twice as many on a HiDPI screen) while every
+// coordinate the chart computes stays in logical pixels.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "Image.h"
+#include "QtCanvas.h"
+
+class TChartImage : public QWidget, public TImage {
+public:
+    explicit TChartImage(QWidget* Parent = nullptr);
+    ~TChartImage() override;
+
+    void SetLeft(int32_t Left) override;
+    void SetTop(int32_t Top) override;
+    void SetWidth(int32_t Width) override;
+    void SetHeight(int32_t Height) override;
+    int32_t Width() const override { return width(); }
+    int32_t Height() const override { return height(); }
+    void BringToFront() override { raise(); }
+    TCanvas& Canvas() override;
+
+    // The bitmap as drawn so far.
+    const QImage& Bitmap();
+
+    // Called with the pointer position in image pixels on every move over the image, with or
+    // without a button held.
+    std::function<void(int X, int Y)> OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    void FinishDrawing();
+
+    QImage Bitmap_;
+    QPainter Painter_;
+    std::optional<TQtCanvas> Canvas_;
+};

@@ -1,0 +1,16 @@
+#include "PainterImage.h"
+
+#include <QPainter>
+
+#include "ScreenChart.h"
+
+QImage RenderScreenChart(qreal DevicePixelRatio) {
+    QImage Bitmap(QSize(ChartImageWidth, ChartImageHeight) * DevicePixelRatio,
+                  QImage::Format_RGB32);
+    Bitmap.setDevicePixelRatio(DevicePixelRatio);
+    Bitmap.fill(Qt::white);
+    QPainter Painter(&Bitmap);
+    TPainterImage Image(Painter, ChartImageWidth, ChartImageHeight);
+    DrawSunChart(Image);
+    return Bitmap;
+}

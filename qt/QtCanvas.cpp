@@ -1,0 +1,78 @@
+#include "QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+QColor ToQColor(TColor Colour) {
+    return QColor(int(Colour & 0xFF), int((Colour >> 8) & 0xFF), int((Colour >> 16) & 0xFF));
+}
+
+TQtCanvas::TQtCanvas(QPainter& Painter) : Painter_(Painter) {}
+
+void TQtCanvas::ApplyPen() {
+    if (PenValid_ && AppliedPen_.Color == Pen.Color && AppliedPen_.Width == Pen.Width) return;
+    QPen P(ToQColor(Pen.Color));
+    P.setWidth(Pen.Width);
+    P.setCapStyle(Qt::FlatCap);  // a line stops short of its end point
+    P.setJoinStyle(Qt::MiterJoin);
+    Painter_.setPen(P);
+    AppliedPen_ = Pen;
+    PenValid_ = true;
+}
+
+void TQtCanvas::ApplyBrush() {
+    if (BrushValid_ && AppliedBrush_ == Brush.Color) return;
+    Painter_.setBrush(ToQColor(Brush.Color));
+    AppliedBrush_ = Brush.Color;
+    BrushValid_ = true;
+}
+
+void TQtCanvas::ApplyFont() {
+    if (FontValid_ && AppliedFont_.Name == Font.Name && AppliedFont_.Size == Font.Size &&
+        AppliedFont_.Style == Font.Style)
+        return;
+    QFont F(QString::fromLatin1(Font.Name.c_str()));
+    F.setPointSize(Font.Size > 0 ? Font.Size : 1);
+    F.setBold(Font.Style == TFontStyle::Bold);
+    Painter_.setFont(F);
+    AppliedFont_ = Font;
+    FontValid_ = true;
+}
+
+// A box of the classic canvas covers X1..X2-1; Qt's outline of a QRect covers x..x+width.
+static QRect ExclusiveBox(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    return QRect(QPoint(X1, Y1), QPoint(X2 - 2, Y2 - 2)).normalized();
+}
+
+void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    ApplyPen();
+    ApplyBrush();
+    Painter_.drawRect(ExclusiveBox(X1, Y1, X2, Y2));
+}
+
+void TQtCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    ApplyPen();
+    ApplyBrush();
+    Painter_.drawEllipse(ExclusiveBox(X1, Y1, X2, Y2));
+}
+
+void TQtCanvas::MoveTo(int32_t X, int32_t Y) { Current_ = QPoint(X, Y); }
+
+void TQtCanvas::LineTo(int32_t X, int32_t Y) {
+    ApplyPen();
+    const QPoint To(X, Y);
+    Painter_.drawLine(Current_, To);
+    Current_ = To;
+}
+
+void TQtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
+    ApplyFont();
+    const QString S = QString::fromLatin1(Text.data(), qsizetype(Text.size()));
+    const QFontMetrics Metrics = Painter_.fontMetrics();
+    const QRect Cell(X, Y, Metrics.horizontalAdvance(S), Metrics.height());
+    Painter_.fillRect(Cell, ToQColor(Brush.Color));
+    Painter_.setPen(ToQColor(Font.Color));
+    PenValid_ = false;
+    Painter_.drawText(X, Y + Metrics.ascent(), S);
+}
