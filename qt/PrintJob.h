@@ -1,0 +1,33 @@
+// The print job once the dialog has been answered: one landscape page with the printed sun chart
+// for ChartLatitude, scaled to the printable area. The Print button and helivar-chart's PDF
+// output both print through it.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "PrintedChart.h"
+
+class QPrinter;
+
+inline constexpr const char* PrintDocumentTitle = " Helivar - printing ";
+
+struct TPageRange {
+    int First = 1;
+    int Last = 1;
+};
+
+struct TPrintResult {
+    bool Printed = false;
+    QString Error;  // when not printed: what went wrong, naming the printer or file
+};
+
+// Discards a document still open on Printer, titles the job, turns the page to landscape, begins
+// the document, sets Chart.PrintScale from the printable area, calls OnBegun, draws the chart once
+// for every page of Range onto the one sheet and ends the document. On failure nothing is left
+// open and a PDF file that was being written is removed.
+TPrintResult PrintSunChartPages(QPrinter& Printer, TPageRange Range, TPrintedChart& Chart,
+                                const std::function<void()>& OnBegun = {});
+
+// The name of the printer or the file a job goes to, as a message names it.
+QString PrintTargetName(const QPrinter& Printer);
