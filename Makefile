@@ -10,7 +10,7 @@ BUILD_DIR := build-sanitize
 CMAKE_FLAGS += -DHELIVAR_SANITIZE=ON
 endif
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench fuzz clean
 
 all: build
 
@@ -29,5 +29,12 @@ test: build
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)
 
+# Benchmarks want an optimised build of their own; figures go to the terminal, see docs/PERFORMANCE.md.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b $(BENCH_ARGS) || exit 1; done
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-bench

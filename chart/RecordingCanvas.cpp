@@ -1,15 +1,20 @@
 #include "RecordingCanvas.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
-void AppendInt(std::string& Out, int32_t Value) { Out += std::to_string(Value); }
+void AppendInt(std::string& Out, int32_t Value) {
+    char Buffer[12];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
+    Out.append(Buffer, End);
+}
 
 void AppendColour(std::string& Out, TColor Colour) {
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "0x%06X", Colour & 0xFFFFFFu);
-    Out += Buffer;
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    char Buffer[8] = {'0', 'x'};
+    for (int I = 0; I < 6; ++I) Buffer[2 + I] = Hex[(Colour >> (20 - 4 * I)) & 0xF];
+    Out.append(Buffer, sizeof Buffer);
 }
 
 void AppendPen(std::string& Out, const TPen& Pen) {

@@ -25,6 +25,25 @@ void TSunPosition::SetLatitude(double NewLatitude) {
     Stage = 0;
 }
 
+void TSunPosition::RefreshTerms() {
+    if (!(Latitude == TermsLatitude_)) {
+        TermsLatitude_ = Latitude;
+        SinLatitude_ = SinD(Latitude);
+        CosLatitude_ = CosD(Latitude);
+    }
+    if (!(GammaSonnBahnGrd == TermsGamma_)) {
+        TermsGamma_ = GammaSonnBahnGrd;
+        SinGamma_ = SinD(GammaSonnBahnGrd);
+        CosGamma_ = CosD(GammaSonnBahnGrd);
+    }
+}
+
+void TSunPosition::RefreshHourAngle() {
+    if (SolarTime == HourAngleTime_) return;
+    HourAngleTime_ = SolarTime;
+    SinCosD(15 * SolarTime, SinHourAngle_, CosHourAngle_);
+}
+
 void TSunPosition::SetDay(int32_t Day) {
     Tag = Day;
     Stage = 1;
@@ -45,8 +64,9 @@ void TSunPosition::CalcDeclination() {
 void TSunPosition::CalcSunriseSunset() {
     if (Stage < 2) CalcDeclination();
     SetTime(SolarTime);
-    const double A = SinD(GammaSonnBahnGrd) * CosD(Latitude);
-    const double B = CosD(GammaSonnBahnGrd) * SinD(Latitude) / A;
+    RefreshTerms();
+    const double A = SinGamma_ * CosLatitude_;
+    const double B = CosGamma_ * SinLatitude_ / A;
     if (std::fabs(B) > 1) {
         Sunrise = B > 0 ? 0 : 12;  // polar day : polar night
     } else {
@@ -63,9 +83,10 @@ void TSunPosition::GetSunriseSunset(double& SunriseHour, double& SunsetHour) {
 
 double TSunPosition::CalcZenith() {
     if (Stage < 2) CalcDeclination();
+    RefreshTerms();
     // The hour angle is counted from solar midnight, hence the subtraction.
-    MueSonne = CosD(GammaSonnBahnGrd) * SinD(Latitude) -
-               SinD(GammaSonnBahnGrd) * CosD(Latitude) * CosD(15 * SolarTime);
+    RefreshHourAngle();
+    MueSonne = CosGamma_ * SinLatitude_ - SinGamma_ * CosLatitude_ * CosHourAngle_;
     Zenith = ArcCosSafe(MueSonne) * DegreesPerRadian;
     Stage = 3;
     return Zenith;
@@ -73,6 +94,7 @@ double TSunPosition::CalcZenith() {
 
 double TSunPosition::CalcAzimuth() {
     if (Stage != 3) Zenith = CalcZenith();
+    RefreshTerms();
     double Az;
     if (90 - std::fabs(Latitude) < PoleThreshold) {
         // At a pole every horizontal direction is south (or north): follow the hour angle.
@@ -83,9 +105,10 @@ double TSunPosition::CalcAzimuth() {
             // A sun exactly overhead has no azimuth; call it south rather than divide by zero.
             Az = 0;
         } else {
-            const double K = (CosD(GammaSonnBahnGrd) - SinD(Latitude) * MueSonne) /
-                             (CosD(Latitude) * SinZenith);
-            const double G = -SinD(GammaSonnBahnGrd) * SinD(15 * SolarTime) / SinZenith;
+            const double K =
+                (CosGamma_ - SinLatitude_ * MueSonne) / (CosLatitude_ * SinZenith);
+            RefreshHourAngle();
+            const double G = -SinGamma_ * SinHourAngle_ / SinZenith;
             Az = 270 - ArcCosSafe(-G) * DegreesPerRadian;
             if (K < 0) Az = -180 - Az;
         }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // Degrees of latitude from a pole within which the azimuth follows the hour angle.
 inline constexpr double PoleThreshold = 0.01;
@@ -47,6 +48,22 @@ public:
     double CalcZenith();
     // Azimuth in degrees from south, positive toward west, in (-180, 180].
     double CalcAzimuth();
+
+private:
+    // Sines and cosines that every position of a day needs, taken again only when the latitude or
+    // the polar distance has changed: the very values the formulas would compute each time.
+    void RefreshTerms();
+    void RefreshHourAngle();
+
+    double TermsLatitude_ = std::numeric_limits<double>::quiet_NaN();
+    double TermsGamma_ = std::numeric_limits<double>::quiet_NaN();
+    double SinLatitude_ = 0;
+    double CosLatitude_ = 1;
+    double SinGamma_ = 0;
+    double CosGamma_ = 1;
+    double HourAngleTime_ = std::numeric_limits<double>::quiet_NaN();
+    double SinHourAngle_ = 0;
+    double CosHourAngle_ = 1;
 };
 
 // The program's one sun position, driven by whichever chart is being drawn.

@@ -9,6 +9,12 @@ double SinD(double X) { return std::sin(X * Pi / 180); }
 
 double CosD(double X) { return std::cos(X * Pi / 180); }
 
+void SinCosD(double X, double& Sine, double& Cosine) {
+    const double Radians = X * Pi / 180;
+    Sine = std::sin(Radians);
+    Cosine = std::cos(Radians);
+}
+
 double ArcCosSafe(double X) {
     if (std::fabs(X) < 1e-37) return HalfPi;
     if (X > 1) return 0;

@@ -14,6 +14,8 @@ inline constexpr double HalfPi = 1.57079632675;  // Pi / 2, exactly as the arc c
 // Sine and cosine of an angle in degrees.
 double SinD(double X);
 double CosD(double X);
+// Both at once, the same values as SinD and CosD give one by one.
+void SinCosD(double X, double& Sine, double& Cosine);
 
 // Arc cosine in radians, 0 to Pi; arguments beyond +-1 go to the nearest end of the range and an
 // argument at or next to zero gives the right angle without dividing.

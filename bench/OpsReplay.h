@@ -1,0 +1,26 @@
+// Replays recorded chart operations straight onto a QPainter: the bare cost of the pixels, with
+// no sun model and no canvas adapter, to compare the real drawing against.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+struct TReplayOp {
+    enum class TKind { Rect, Ellipse, Move, Line, Text } Kind;
+    QRect Box;
+    QPoint Point;
+    QColor Pen, Brush, FontColour;
+    int PenWidth = 1;
+    QFont Font;
+    QString Text;
+};
+
+std::vector<TReplayOp> ParseOps(const std::string& Ops);
+void Replay(QPainter& Painter, const std::vector<TReplayOp>& Ops);
