@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   xvfb xauth
+  clang libclang-rt-14-dev valgrind time
 )
 
 missing=()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target in build-fuzz/bin for a bounded time, each on its own corpus.
+set -euo pipefail
+seconds=${1:-60}
+status=0
+for f in build-fuzz/bin/fuzz_*; do
+  name=$(basename "$f")
+  corpus=build-fuzz/corpus/$name
+  mkdir -p "$corpus"
+  echo "== $name, $seconds s"
+  if ! "$f" -max_total_time="$seconds" -print_final_stats=1 "$corpus" > "build-fuzz/$name.log" 2>&1; then
+    status=1
+    tail -n 40 "build-fuzz/$name.log"
+    echo "$name FAILED (log: build-fuzz/$name.log)"
+  else
+    grep -E 'number_of_executed_units|peak_rss' "build-fuzz/$name.log" || true
+  fi
+done
+exit $status
