@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Canvas.h"
+#include "Release.h"
 
 // The page is planned as a grid of 700 x 550 chart units from the printable area's top-left
 // corner; the frame of 600 x 500 units stands at (PrintLeft, PrintTop) on it.
@@ -14,8 +15,6 @@ inline constexpr int32_t PrintLeft = 85;
 inline constexpr int32_t PrintTop = 30;
 
 inline constexpr TColor MonthLabelColor = 26299;  // 0x0066BB, a darker orange for paper
-
-inline constexpr double ReleaseNumber = 1.2;
 
 // Device pixels per chart unit that fit the whole grid on a printable area of the given size.
 double PrintScaleFor(double PageWidth, double PageHeight);
