@@ -1,0 +1,17 @@
+#include "PrintDialogSettings.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+void PreparePrintDialog(QPrintDialog& Dialog) {
+    Dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
+    Dialog.setMinMax(1, 1);
+    Dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    Dialog.setFromTo(1, 1);
+}
+
+TPageRange ChosenPageRange(const QPrinter& Printer) {
+    if (Printer.printRange() == QPrinter::PageRange)
+        return {Printer.fromPage(), Printer.toPage()};
+    return {1, 1};
+}
