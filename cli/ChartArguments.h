@@ -1,0 +1,56 @@
+// The command line of helivar-chart: from the words after the program name to the options of one
+// run, or to the one-line message that says which value is wrong and what is allowed. No Qt here,
+// so that it can be tested and fuzzed on its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TChartFormat { Png, Svg, Pdf, Csv, Ops };
+
+// The paper names --page-size knows, in the order the help text lists them.
+enum class TPageSizeName { A3, A4, A5, B4, B5, Letter, Legal, Executive, Tabloid };
+
+// The printable area of --paper, in device pixels.
+struct TPaperArea {
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+inline constexpr int32_t MaxPaperPixels = 1000000;
+
+enum class TChartAction { Draw, Help, Version };
+
+struct TChartOptions {
+    TChartAction Action = TChartAction::Draw;
+    double Latitude = 51;  // never -0
+    TChartFormat Format = TChartFormat::Ops;
+    std::optional<TPaperArea> Paper;  // the printed chart's ops instead of the screen chart's
+    TPageSizeName PageSize = TPageSizeName::A4;
+    std::string Output = "-";  // "-" is standard output
+};
+
+struct TParsedArguments {
+    TChartOptions Options;
+    std::string Error;  // empty when the arguments are good; else one line, no program name
+};
+
+TParsedArguments ParseChartArguments(const std::vector<std::string>& Args);
+
+// "usage: helivar-chart [--latitude DEG] ...", without a line end.
+extern const char* const ChartUsage;
+
+// The text of --help: the usage, the options and their defaults, the exit statuses.
+std::string ChartHelpText();
+
+// "helivar-chart 1.20"
+std::string ChartVersionText();
+
+const char* FormatName(TChartFormat Format);
+const char* PageSizeText(TPageSizeName Name);
+
+inline bool IsStandardOutput(const std::string& Output) {
+    return Output == "-";
+}

@@ -1,0 +1,10 @@
+// The screen chart as an image file's bytes.
+#pragma once
+
+#include <QByteArray>
+
+// For ChartLatitude, 620 x 550 pixels, as the main window shows it.
+QByteArray ScreenChartPng();
+
+// For ChartLatitude, 620 x 550 user units, the text at the size the PNG shows it.
+QByteArray ScreenChartSvg();

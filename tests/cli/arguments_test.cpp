@@ -1,0 +1,204 @@
+// The command line of helivar-chart, parsed without running anything.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ChartArguments.h"
+
+namespace {
+
+using TArgs = std::vector<std::string>;
+
+struct TBadCase {
+    TArgs Args;
+    std::vector<std::string> Pieces;  // each must appear in the message
+};
+
+void PrintArgs(const TArgs& Args, std::ostream* Os) {
+    for (const std::string& A : Args) *Os << " [" << A << "]";
+}
+
+void PrintTo(const TBadCase& C, std::ostream* Os) {
+    PrintArgs(C.Args, Os);
+}
+
+class ChartArgumentsRejects : public testing::TestWithParam<TBadCase> {};
+
+TEST_P(ChartArgumentsRejects, WithOneLineNamingValueAndAllowed) {
+    const TParsedArguments Parsed = ParseChartArguments(GetParam().Args);
+    ASSERT_FALSE(Parsed.Error.empty());
+    EXPECT_EQ(Parsed.Error.find('\n'), std::string::npos) << Parsed.Error;
+    for (const std::string& Piece : GetParam().Pieces)
+        EXPECT_NE(Parsed.Error.find(Piece), std::string::npos)
+            << "missing \"" << Piece << "\" in: " << Parsed.Error;
+}
+
+const std::string Lat = "from -90 to 90";
+const std::string Paper = "two whole numbers";
+
+// One case a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, ChartArgumentsRejects,
+    testing::Values(
+        // latitudes: not a number, not finite, out of range, not the whole word
+        TBadCase{{"--latitude", "abc"}, {"latitude", "\"abc\"", Lat}},
+        TBadCase{{"--latitude", "nan"}, {"\"nan\"", Lat}},
+        TBadCase{{"--latitude", "inf"}, {"\"inf\"", Lat}},
+        TBadCase{{"--latitude", "-infinity"}, {"\"-infinity\"", Lat}},
+        TBadCase{{"--latitude", "90.5"}, {"\"90.5\"", Lat}},
+        TBadCase{{"--latitude", "-91"}, {"\"-91\"", Lat}},
+        TBadCase{{"--latitude", "1e400"}, {"\"1e400\"", Lat}},
+        TBadCase{{"--latitude", "51x"}, {"\"51x\"", Lat}},
+        TBadCase{{"--latitude", "0x10"}, {"\"0x10\"", Lat}},
+        TBadCase{{"--latitude", " 51"}, {"\" 51\"", Lat}},
+        TBadCase{{"--latitude", "+-5"}, {"\"+-5\"", Lat}},
+        TBadCase{{"--latitude="}, {"\"\"", Lat}},
+        TBadCase{{"--latitude", "51,5"}, {"\"51,5\"", Lat}},
+        // a value that would break the line or run on is shown escaped and cut
+        TBadCase{{"--latitude", "5\n1\""}, {"\"5\\x0a1\\\"\""}},
+        TBadCase{{"--latitude", std::string(500, '7')}, {std::string(60, '7') + "...\""}},
+        // options
+        TBadCase{{"--bogus"}, {"\"--bogus\"", "--latitude", "--page-size", "-o"}},
+        TBadCase{{"-x"}, {"\"-x\""}},
+        TBadCase{{"-o=x.png"}, {"\"-o=x.png\""}},
+        TBadCase{{"--Latitude", "5"}, {"\"--Latitude\""}},
+        TBadCase{{"--help=yes"}, {"--help", "\"yes\""}},
+        TBadCase{{"--help", "--bogus"}, {"\"--bogus\""}},
+        TBadCase{{"stray"}, {"\"stray\""}},
+        TBadCase{{"-o", "a.png", "b.png"}, {"\"b.png\""}},
+        // formats
+        TBadCase{{"--format", "gif"}, {"\"gif\"", "png, svg, pdf, csv, ops"}},
+        TBadCase{{"--format", "png", "--format", "jpeg"}, {"\"jpeg\""}},
+        TBadCase{{"-o", "chart.txt"}, {"\"chart.txt\"", ".png", ".ops", "--format"}},
+        TBadCase{{"-o", "chart"}, {"\"chart\"", "--format"}},
+        TBadCase{{"-o", "dir.png/chart"}, {"\"dir.png/chart\""}},
+        // missing values, also when the option is last after good ones
+        TBadCase{{"--latitude"}, {"--latitude", Lat}},
+        TBadCase{{"--format"}, {"--format", "png, svg"}},
+        TBadCase{{"--paper"}, {"--paper", Paper}},
+        TBadCase{{"--page-size"}, {"--page-size", "A4", "Letter"}},
+        TBadCase{{"--latitude", "10", "-o"}, {"-o", "file name"}},
+        TBadCase{{"-o", ""}, {"\"\"", "file name"}},
+        // paper areas
+        TBadCase{{"--paper", "0x5"}, {"\"0x5\"", Paper}},
+        TBadCase{{"--paper", "7000x"}, {"\"7000x\"", Paper}},
+        TBadCase{{"--paper", "x5"}, {"\"x5\""}},
+        TBadCase{{"--paper", "7e3x5000"}, {"\"7e3x5000\"", Paper}},
+        TBadCase{{"--paper", "-5x5"}, {"\"-5x5\""}},
+        TBadCase{{"--paper", "+5x5"}, {"\"+5x5\""}},
+        TBadCase{{"--paper", "5x5x5"}, {"\"5x5x5\""}},
+        TBadCase{{"--paper", "5 x5"}, {"\"5 x5\""}},
+        TBadCase{{"--paper", "7000.5x4950"}, {"\"7000.5x4950\""}},
+        TBadCase{{"--paper", "1000001x5"}, {"\"1000001x5\"", "1000000"}},
+        TBadCase{{"--paper", "99999999999x5"}, {"\"99999999999x5\""}},
+        TBadCase{{"--paper", "7000*4950"}, {"\"7000*4950\""}},
+        // page sizes, and options that belong to another format
+        TBadCase{{"--page-size", "A9", "-o", "c.pdf"}, {"\"A9\"", "A3, A4", "Letter", "Legal"}},
+        TBadCase{{"--paper", "7000x4950", "-o", "c.png"}, {"--paper", "png"}},
+        TBadCase{{"--paper", "7000x4950", "--format", "csv"}, {"--paper", "csv"}},
+        TBadCase{{"--page-size", "A3"}, {"--page-size", "ops"}},
+        TBadCase{{"--page-size", "A3", "-o", "c.svg"}, {"--page-size", "svg"}}));
+// clang-format on
+
+struct TGoodCase {
+    TArgs Args;
+    double Latitude;
+    TChartFormat Format;
+    std::string Output;
+    std::optional<TPaperArea> Paper = std::nullopt;
+    TPageSizeName PageSize = TPageSizeName::A4;
+};
+
+void PrintTo(const TGoodCase& C, std::ostream* Os) {
+    PrintArgs(C.Args, Os);
+}
+
+class ChartArgumentsAccepts : public testing::TestWithParam<TGoodCase> {};
+
+TEST_P(ChartArgumentsAccepts, AsTheyStand) {
+    const TGoodCase& Want = GetParam();
+    const TParsedArguments Parsed = ParseChartArguments(Want.Args);
+    ASSERT_EQ(Parsed.Error, "");
+    const TChartOptions& Got = Parsed.Options;
+    EXPECT_EQ(Got.Action, TChartAction::Draw);
+    EXPECT_EQ(Got.Latitude, Want.Latitude);
+    EXPECT_FALSE(std::signbit(Got.Latitude) && Got.Latitude == 0) << "negative zero";
+    EXPECT_EQ(Got.Format, Want.Format);
+    EXPECT_EQ(Got.Output, Want.Output);
+    ASSERT_EQ(Got.Paper.has_value(), Want.Paper.has_value());
+    if (Want.Paper) {
+        EXPECT_EQ(Got.Paper->Width, Want.Paper->Width);
+        EXPECT_EQ(Got.Paper->Height, Want.Paper->Height);
+    }
+    EXPECT_EQ(Got.PageSize, Want.PageSize);
+}
+
+using F = TChartFormat;
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodInput, ChartArgumentsAccepts,
+    testing::Values(TGoodCase{{}, 51, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "-30"}, -30, F::Ops, "-"},
+                    TGoodCase{{"--latitude=-30"}, -30, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "+45.25"}, 45.25, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "90"}, 90, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "-90.000"}, -90, F::Ops, "-"},
+                    TGoodCase{{"--latitude", ".5"}, 0.5, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "-0"}, 0, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "-0.0"}, 0, F::Ops, "-"},
+                    TGoodCase{{"--latitude", "10", "--latitude", "20"}, 20, F::Ops, "-"},
+                    // the format from the extension, any case; an explicit format wins over it
+                    TGoodCase{{"-o", "a.png"}, 51, F::Png, "a.png"},
+                    TGoodCase{{"-o", "out.v2/Chart.PDF"}, 51, F::Pdf, "out.v2/Chart.PDF"},
+                    TGoodCase{{"-o", "a.Svg"}, 51, F::Svg, "a.Svg"},
+                    TGoodCase{{"-o", "a.csv"}, 51, F::Csv, "a.csv"},
+                    TGoodCase{{"-o", "a.ops"}, 51, F::Ops, "a.ops"},
+                    TGoodCase{{"-o", "a.svg", "--format", "csv"}, 51, F::Csv, "a.svg"},
+                    TGoodCase{{"-o", "chart", "--format=PNG"}, 51, F::Png, "chart"},
+                    TGoodCase{{"--format", "png"}, 51, F::Png, "-"},
+                    TGoodCase{{"-o", "a.png", "-o", "-"}, 51, F::Ops, "-"},
+                    TGoodCase{{"-o", "-", "--format", "pdf"}, 51, F::Pdf, "-"},
+                    // the printed chart's ops, the pdf's paper
+                    TGoodCase{{"--paper", "7000x4950"}, 51, F::Ops, "-", TPaperArea{7000, 4950}},
+                    TGoodCase{
+                        {"--paper=1X1", "-o", "p.ops"}, 51, F::Ops, "p.ops", TPaperArea{1, 1}},
+                    TGoodCase{{"--paper", "5x5", "--paper", "1000000x0700"},
+                              51,
+                              F::Ops,
+                              "-",
+                              TPaperArea{1000000, 700}},
+                    TGoodCase{{"--format", "png", "--format", "ops", "--paper", "9x9"},
+                              51,
+                              F::Ops,
+                              "-",
+                              TPaperArea{9, 9}},
+                    TGoodCase{{"-o", "c.pdf", "--page-size", "letter"},
+                              51,
+                              F::Pdf,
+                              "c.pdf",
+                              std::nullopt,
+                              TPageSizeName::Letter},
+                    TGoodCase{{"--format=pdf", "--page-size=A3", "--page-size=tabloid"},
+                              51,
+                              F::Pdf,
+                              "-",
+                              std::nullopt,
+                              TPageSizeName::Tabloid}));
+
+TEST(ChartArguments, HelpAndVersionNeedNoDrawableRest) {
+    // The output's extension says nothing here: no format has to be found.
+    const TParsedArguments Help = ParseChartArguments({"-o", "notes.txt", "--help"});
+    EXPECT_EQ(Help.Error, "");
+    EXPECT_EQ(Help.Options.Action, TChartAction::Help);
+
+    const TParsedArguments Version = ParseChartArguments({"--help", "--version"});
+    EXPECT_EQ(Version.Error, "");
+    EXPECT_EQ(Version.Options.Action, TChartAction::Version);
+}
+
+}  // namespace
