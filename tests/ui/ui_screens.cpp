@@ -1,0 +1,52 @@
+// Shows the main window on the current display, steps it and opens the About box, and saves
+// what the screen shows at each step: start.png, home.png, about.png, and the window alone as
+// main-window.png and, with the pointer over the chart, readout.png. Usage: ui_screens DIRECTORY
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "About.h"
+#include "ChartImage.h"
+#include "SUNMAIN2.h"
+
+namespace {
+bool SaveScreen(const QString& Path) {
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(Path);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication App(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Helivar"));
+    QApplication::setWindowIcon(HelivarIcon());
+    const QDir Out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+
+    TSunMainForm1 MainForm;
+    SunMainForm1 = &MainForm;
+    AboutBox = new TAboutBox(&MainForm);
+    MainForm.show();
+    if (!QTest::qWaitForWindowExposed(&MainForm)) return 1;
+    QTest::qWait(300);
+    bool Ok = SaveScreen(Out.filePath(QStringLiteral("start.png")));
+    Ok = MainForm.grab().save(Out.filePath(QStringLiteral("main-window.png"))) && Ok;
+
+    QTest::mouseMove(MainForm.Image1, QPoint(200, 100));
+    QTest::qWait(300);
+    Ok = MainForm.grab().save(Out.filePath(QStringLiteral("readout.png"))) && Ok;
+
+    QTest::keyClick(MainForm.windowHandle(), Qt::Key_Home);
+    QTest::qWait(300);
+    Ok = SaveScreen(Out.filePath(QStringLiteral("home.png"))) && Ok;
+
+    QTimer::singleShot(500, AboutBox, [&] {
+        Ok = SaveScreen(Out.filePath(QStringLiteral("about.png"))) && Ok;
+        AboutBox->accept();
+    });
+    MainForm.SpeedButton2Click();
+    AboutBox = nullptr;
+    SunMainForm1 = nullptr;
+    return Ok ? 0 : 1;
+}

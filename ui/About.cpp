@@ -1,0 +1,156 @@
+#include "About.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+
+TAboutBox* AboutBox = nullptr;
+
+// The resources live in a static library, so they are registered by hand; outside any namespace,
+// as the registration macro requires.
+static void LoadResources() {
+    static const bool Loaded = [] {
+        Q_INIT_RESOURCE(helivar);
+        return true;
+    }();
+    (void)Loaded;
+}
+
+namespace {
+
+QFont ArialPixels(int Pixels, bool Bold) {
+    QFont Font(QStringLiteral("Arial"));
+    Font.setPixelSize(Pixels);
+    Font.setBold(Bold);
+    return Font;
+}
+
+// Lines of the memo. Texts are Latin-1, like every text of the program.
+const char* const MemoLines[] = {
+    "",
+    "  WHAT IS A SUN CHART ?",
+    "",
+    "  A sun chart shows the sun's path on the sky during ",
+    "  a representative day (usually the 21st) of each month. ",
+    "  It is calculated from the latitude selected. ",
+    "   ",
+    "  The hour markers on the sun paths refer to the local ",
+    "  solar time and thus may differ from the zonal time. ",
+    "",
+    "  When moving the cursor on any point of the graph, ",
+    "  the corresponding solar elevation above horizon ",
+    "  and azimuth distance from south can be read on the ",
+    "  bottom line of the program window.",
+    "",
+    "",
+    "  DISTRIBUTION AND DISCLAIMER",
+    "",
+    "  Helivar may be copied and passed on freely, as long ",
+    "  as it is not changed and no fee is charged for it. ",
+    "",
+    "  The authors wrote this program with care but give ",
+    "  no warranty of any kind: they are not liable for ",
+    "  any damage that may result from its use. ",
+    "",
+    "  The Helivar authors have also written further ",
+    "  programs and publications on solar geometry, ",
+    "  daylight and shading; ask them for a list of ",
+    "  what is available. ",
+};
+
+QString MemoText() {
+    QStringList Lines;
+    for (const char* Line : MemoLines) Lines << QString::fromLatin1(Line);
+    return Lines.join(QLatin1Char('\n'));
+}
+
+QLabel* NewLabel(QWidget* Parent, const char* Text, const QFont& Font, int X, int Y) {
+    auto* Label = new QLabel(QString::fromLatin1(Text), Parent);
+    Label->setFont(Font);
+    Label->move(X, Y);
+    Label->adjustSize();
+    return Label;
+}
+
+}  // namespace
+
+QIcon HelivarIcon() {
+    LoadResources();
+    QIcon Icon(QStringLiteral(":/icons/helivar.svg"));
+    Icon.addFile(QStringLiteral(":/icons/helivar-32.png"), QSize(32, 32));
+    return Icon;
+}
+
+QPixmap HelivarIconPixmap32() {
+    LoadResources();
+    return QPixmap(QStringLiteral(":/icons/helivar-32.png"));
+}
+
+TAboutBox::TAboutBox(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral(" about Helivar"));
+    setFixedSize(AboutClientWidth, AboutClientHeight);
+    setFont(ArialPixels(16, false));
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(10, 10, 291, 101);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setFont(ArialPixels(18, true));
+    OKButton->setGeometry(310, 10, 81, 41);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setGeometry(10, 10, 81, 81);
+    ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ProgramIcon->setPixmap(HelivarIconPixmap32());
+
+    // The rounded face of the design is rarely installed; plain Arial bold stands in for it.
+    ProductName = NewLabel(Panel1, "Helivar", ArialPixels(27, true), 100, 10);
+    Version = NewLabel(Panel1, "", ArialPixels(17, false), 100, 44);
+    Copyright = NewLabel(Panel1, "the Helivar authors", ArialPixels(17, false), 100, 69);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setFont(ArialPixels(17, true));
+    Memo1->setGeometry(10, 128, 471, 301);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setPlainText(MemoText());
+
+    setTabOrder(OKButton, Memo1);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Escape) {
+        Event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+void TAboutBox::showEvent(QShowEvent* Event) {
+    // The labels size themselves to their text, which the Info button may just have changed.
+    ProductName->adjustSize();
+    Version->adjustSize();
+    Copyright->adjustSize();
+    if (const QScreen* Screen = screen()) {
+        const QRect Area = Screen->availableGeometry();
+        move(Area.center() - QPoint(width() / 2, height() / 2));
+    }
+    OKButton->setFocus();
+    QDialog::showEvent(Event);
+}

@@ -1,0 +1,40 @@
+// The information box: product name, release, author credit and a short text on reading a sun
+// chart. Created hidden at start; the Info button fills in the release and shows it modally.
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+inline constexpr int AboutClientWidth = 490;
+inline constexpr int AboutClientHeight = 433;
+
+class TAboutBox : public QDialog {
+  public:
+    explicit TAboutBox(QWidget* Parent = nullptr);
+
+    QFrame* Panel1;
+    QPushButton* OKButton;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QPlainTextEdit* Memo1;
+
+  protected:
+    // There is no cancel button, so Escape leaves the box open; the title bar's close button
+    // still closes it with the result Rejected.
+    void keyPressEvent(QKeyEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+};
+
+extern TAboutBox* AboutBox;
+
+// The program's icon, from the compiled-in resources: the window icon and the About box's 32 x 32
+// picture.
+QIcon HelivarIcon();
+QPixmap HelivarIconPixmap32();

@@ -1,0 +1,262 @@
+#include "SUNMAIN2.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <string>
+
+#include "About.h"
+#include "ChartImage.h"
+#include "ChartPlan.h"
+#include "M_Sonne.h"
+#include "PrintedChart.h"
+#include "ScreenChart.h"
+#include "SpinButton.h"
+#include "U_Mathe.h"
+
+TSunMainForm1* SunMainForm1 = nullptr;
+
+namespace {
+
+// Virtual-key codes: the eight that step the latitude, and a few others that must not.
+constexpr uint16_t VK_TAB = 9;
+constexpr uint16_t VK_RETURN = 13;
+constexpr uint16_t VK_ESCAPE = 27;
+constexpr uint16_t VK_SPACE = 32;
+constexpr uint16_t VK_PRIOR = 33;
+constexpr uint16_t VK_NEXT = 34;
+constexpr uint16_t VK_END = 35;
+constexpr uint16_t VK_HOME = 36;
+constexpr uint16_t VK_LEFT = 37;
+constexpr uint16_t VK_UP = 38;
+constexpr uint16_t VK_RIGHT = 39;
+constexpr uint16_t VK_DOWN = 40;
+
+uint16_t VirtualKeyCode(int Key) {
+    switch (Key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        default:
+            break;
+    }
+    // Letters and digits carry the same codes in both tables.
+    if ((Key >= Qt::Key_0 && Key <= Qt::Key_9) || (Key >= Qt::Key_A && Key <= Qt::Key_Z)) {
+        return static_cast<uint16_t>(Key);
+    }
+    return 0;
+}
+
+QFont ArialPixels(int Pixels) {
+    QFont Font(QStringLiteral("Arial"));
+    Font.setPixelSize(Pixels);
+    return Font;
+}
+
+QString Latin1(const std::string& Text) {
+    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+QPushButton* NewSpeedButton(QWidget* Parent, const char* Caption, int Left, int Top) {
+    auto* Button = new QPushButton(QString::fromLatin1(Caption), Parent);
+    Button->setFocusPolicy(Qt::NoFocus);
+    Button->setFont(ArialPixels(20));
+    Button->setGeometry(Left, Top, 130, 49);
+    return Button;
+}
+
+QLabel* NewLabel(QWidget* Parent, const char* Caption, int Left, int Top) {
+    auto* Label = new QLabel(QString::fromLatin1(Caption), Parent);
+    Label->setFocusPolicy(Qt::NoFocus);
+    Label->setFont(ArialPixels(20));
+    Label->move(Left, Top);
+    Label->adjustSize();
+    return Label;
+}
+
+}  // namespace
+
+TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
+    // The window as designed; FormCreate then lays it out for the client size.
+    setWindowTitle(QStringLiteral("Helivar  (c) 2026 the Helivar authors"));
+    setFont(ArialPixels(13));
+    setFocusPolicy(Qt::NoFocus);
+    move(436, 209);
+
+    Image1 = new TChartImage(this);
+    Image1->setGeometry(8, 8, 681, 521);
+    Image1->OnMouseMove = [this](int X, int Y) { Image1MouseMove(X, Y); };
+
+    SpeedButton1 = NewSpeedButton(this, "Print", 584, 216);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    SpeedButton2 = NewSpeedButton(this, "Info", 584, 288);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+
+    SpinButton1 = new TSpinButton(this);
+    SpinButton1->setGeometry(584, 32, 33, 49);
+    SpinButton1->OnUpClick = [this] { SpinButton1UpClick(); };
+    SpinButton1->OnDownClick = [this] { SpinButton1DownClick(); };
+
+    Label1 = NewLabel(this, "", 632, 56);
+    Label2 = NewLabel(this, "Latitude", 632, 32);
+
+    ExitBtn = NewSpeedButton(this, "Exit", 584, 360);
+    connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+
+    StatusBar = new QLabel(QStringLiteral("."), this);
+    StatusBar->setFocusPolicy(Qt::NoFocus);
+    StatusBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    StatusBar->setLineWidth(1);
+    StatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StatusBar->setGeometry(8, 544, 673, 33);
+
+    FormCreate();
+}
+
+void TSunMainForm1::FormCreate() {
+    constexpr int32_t W = MainClientWidth;
+    constexpr int32_t H = MainClientHeight;
+    resize(W, H);
+    Label1->move(W - 100, Label1->y());
+    Label2->move(W - 100, Label2->y());
+    SpinButton1->move(W - 150, SpinButton1->y());
+    ExitBtn->move(W - 150, ExitBtn->y());
+    SpeedButton1->move(W - 150, SpeedButton1->y());
+    SpeedButton2->move(W - 150, SpeedButton2->y());
+    ExitBtn->move(ExitBtn->x(), H - 90);
+    SpeedButton2->move(SpeedButton2->x(), H - 170);
+    SpeedButton1->move(SpeedButton1->x(), H - 250);
+    StatusBar->setGeometry(3, H - 25, W - 6, 22);
+
+    SunPos.Init();
+    FLatitude = 51.0;
+    ChangeLatitude(0);
+}
+
+void TSunMainForm1::ChangeLatitude(double Step) {
+    FLatitude = MinReal(90, MaxReal(-90, FLatitude + Step));
+    const std::string Text = FLatitude >= 0 ? FormatReal(FLatitude, 5, 1) + "\xB0N "
+                                            : FormatReal(-FLatitude, 5, 1) + "\xB0S ";
+    Label1->setText(Latin1(Text));
+    Label1->adjustSize();
+    ChartLatitude = FLatitude;
+    DrawSunChart(*Image1);
+}
+
+void TSunMainForm1::FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) {
+    switch (Key) {
+        case VK_PRIOR:
+            ChangeLatitude(10);
+            break;
+        case VK_NEXT:
+            ChangeLatitude(-10);
+            break;
+        case VK_END:
+            ChangeLatitude(-180);
+            break;
+        case VK_HOME:
+            ChangeLatitude(180);
+            break;
+        case VK_LEFT:
+            ChangeLatitude(10);
+            break;
+        case VK_UP:
+            ChangeLatitude(1);
+            break;
+        case VK_RIGHT:
+            ChangeLatitude(-10);
+            break;
+        case VK_DOWN:
+            ChangeLatitude(-1);
+            break;
+        default:
+            break;
+    }
+}
+
+void TSunMainForm1::keyPressEvent(QKeyEvent* Event) {
+    uint16_t Key = VirtualKeyCode(Event->key());
+    FormKeyDown(Key, Event->modifiers());
+    // The key is not marked as handled.
+    QWidget::keyPressEvent(Event);
+}
+
+void TSunMainForm1::FormResize() {}
+
+void TSunMainForm1::resizeEvent(QResizeEvent* Event) {
+    FormResize();
+    QWidget::resizeEvent(Event);
+}
+
+void TSunMainForm1::SpinButton1UpClick() {
+    ChangeLatitude(1);
+}
+
+void TSunMainForm1::SpinButton1DownClick() {
+    ChangeLatitude(-1);
+}
+
+void TSunMainForm1::SpeedButton1Click() {
+    PrintChart();
+}
+
+void TSunMainForm1::PrintChart() {
+    // The print job fills this in.
+}
+
+void TSunMainForm1::SpeedButton2Click() {
+    const std::string Text = "Release  " + FormatReal(ReleaseNumber, 4, 2);
+    AboutBox->Version->setText(Latin1(Text));
+    AboutBox->exec();
+}
+
+void TSunMainForm1::ExitBtnClick() {
+    close();
+}
+
+void TSunMainForm1::Image1MouseMove(int X, int Y) {
+    // Pure geometry against the frame the chart last published.
+    const double Dx = X - ChartCenterX;
+    const double Dy = Y - ChartCenterY;
+    const double D = std::sqrt(Dx * Dx + Dy * Dy);
+    const double Elevation = (1 - D / ChartRadius) * 90;
+    if (Elevation < 0) {
+        StatusBar->setText(QStringLiteral(" "));
+        return;
+    }
+    double Azimuth;
+    if (Dy == 0) {
+        Azimuth = Dx <= 0 ? 90 : -90;
+    } else {
+        // Straight below the centre this is a negative zero, and shows as -0.0.
+        Azimuth = -std::atan(Dx / Dy) * 180 / Pi;
+        if (Dy < 0) Azimuth += Dx <= 0 ? 180 : -180;
+    }
+    StatusBar->setText(Latin1(" Solar elevation =" + FormatReal(Elevation, 6, 1) +
+                              "\xB0    Solar azimuth =" + FormatReal(Azimuth, 6, 1) + "\xB0 "));
+}
