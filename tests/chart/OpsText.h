@@ -1,0 +1,55 @@
+// Reads the ops text of a recording canvas back into records, and cuts a chart's ops into its
+// fixed part and its seven curves, so tests can state facts about what was drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+struct TOp {
+    std::string Kind;         // rect, ellipse, move, line, text
+    std::vector<int32_t> At;  // x y, or x1 y1 x2 y2 for boxes
+    TColor Pen = 0;
+    int32_t PenWidth = 0;
+    TColor Brush = 0;
+    std::string FontName;
+    int32_t FontSize = 0;
+    std::string FontStyle;
+    TColor FontColor = 0;
+    std::string Text;  // UTF-8, without the quotes
+
+    int32_t X() const { return At.at(0); }
+    int32_t Y() const { return At.at(1); }
+    bool Is(const char* K) const { return Kind == K; }
+    // Centre of an ellipse's box.
+    double CentreX() const { return (At.at(0) + At.at(2)) / 2.0; }
+    double CentreY() const { return (At.at(1) + At.at(3)) / 2.0; }
+    bool SamePoint(const TOp& Other) const { return X() == Other.X() && Y() == Other.Y(); }
+};
+
+// Fails the calling test (ADD_FAILURE) on a line it cannot read.
+std::vector<TOp> ParseOps(const std::string& Ops);
+
+// One month's curve: the move to the sunrise point, the path's lines ending at the sunset point,
+// and what follows until the next curve (month label, hour labels and dots in drawing order).
+struct TCurveOps {
+    TOp Sunrise;
+    std::vector<TOp> Lines;
+    std::vector<TOp> After;
+
+    const TOp* MonthLabel() const;  // the cell " text " drawn before any dot, if any
+    std::vector<TOp> Dots() const;
+    std::vector<TOp> HourLabels() const;
+};
+
+// The curves start at the seventh move (the six before draw the direction lines). Ops after
+// LastCurveOp (an index one past the end, e.g. to leave out a footer) are not part of any curve.
+std::vector<TCurveOps> SplitCurves(const std::vector<TOp>& Ops, size_t LastCurveOp);
+inline std::vector<TCurveOps> SplitCurves(const std::vector<TOp>& Ops) {
+    return SplitCurves(Ops, Ops.size());
+}
+
+// Ties to even, as the charts round.
+int32_t RoundEven(double X);
