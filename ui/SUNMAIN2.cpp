@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
 #include <string>
@@ -213,6 +214,8 @@ void TSunMainForm1::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
 }
 
+TSunMainForm1::~TSunMainForm1() = default;
+
 void TSunMainForm1::SpinButton1UpClick() {
     ChangeLatitude(1);
 }
@@ -223,10 +226,6 @@ void TSunMainForm1::SpinButton1DownClick() {
 
 void TSunMainForm1::SpeedButton1Click() {
     PrintChart();
-}
-
-void TSunMainForm1::PrintChart() {
-    // The print job fills this in.
 }
 
 void TSunMainForm1::SpeedButton2Click() {

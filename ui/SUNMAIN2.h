@@ -4,9 +4,14 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "PrintedChart.h"
 
 class QLabel;
 class QPrintDialog;
+class QPrinter;
 class QPushButton;
 class TChartImage;
 class TSpinButton;
@@ -18,12 +23,14 @@ inline constexpr int32_t MainClientHeight = 580;
 class TSunMainForm1 : public QWidget {
   public:
     explicit TSunMainForm1(QWidget* Parent = nullptr);
+    ~TSunMainForm1() override;
 
     TChartImage* Image1;
     QPushButton* SpeedButton1;  // Print
     QPushButton* SpeedButton2;  // Info
     TSpinButton* SpinButton1;
     QPrintDialog* PrintDialog1 = nullptr;  // made by the print job when it first runs
+    std::unique_ptr<QPrinter> Printer;     // likewise: asking for printers takes a moment
     QLabel* Label1;                        // the latitude
     QLabel* Label2;                        // "Latitude"
     QPushButton* ExitBtn;
@@ -42,7 +49,12 @@ class TSunMainForm1 : public QWidget {
     void ExitBtnClick();
     void Image1MouseMove(int X, int Y);
 
+    // The print job: the dialog, then one landscape page with the printed chart.
     void PrintChart();
+    // Shows the print dialog modally and answers whether to print; tests answer in its place.
+    std::function<bool(QPrintDialog&)> ExecutePrintDialog;
+    // The printed chart; its DrawPrintedChart draws one page.
+    TPrintedChart PrintedChart;
 
   protected:
     void keyPressEvent(QKeyEvent* Event) override;
@@ -50,6 +62,7 @@ class TSunMainForm1 : public QWidget {
 
   private:
     double FLatitude = 51.0;
+    bool PrintJobRunning_ = false;
 };
 
 extern TSunMainForm1* SunMainForm1;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QPrintDialog>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -322,6 +323,13 @@ TEST_F(MainWindowTest, NoControlTakesTheFocusSoKeysReachTheWindowAfterEveryButto
         SCOPED_TRACE(Button->metaObject()->className());
         if (Button == Form->SpeedButton2) {
             WhenAboutBoxOpens([] { AboutBox->accept(); });
+        }
+        if (Button == Form->SpeedButton1) {
+            // The real print dialog opens; cancel it from inside its modal loop.
+            Form->ExecutePrintDialog = [](QPrintDialog& Dialog) {
+                QTimer::singleShot(0, &Dialog, [&Dialog] { Dialog.reject(); });
+                return Dialog.exec() == QDialog::Accepted;
+            };
         }
         QTest::mouseClick(Button, Qt::LeftButton);
         // A focused button would take the keys below (Space would press it).

@@ -1,0 +1,207 @@
+// The Print button's job, run for real with the dialog answered by the test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "About.h"
+#include "ChartImage.h"
+#include "ChartPlan.h"
+#include "RecordingCanvas.h"
+#include "SUNMAIN2.h"
+#include "ScreenChart.h"
+
+namespace {
+
+QString RunTool(const QString& Program, const QStringList& Arguments) {
+    QProcess P;
+    P.start(Program, Arguments);
+    P.waitForFinished(30000);
+    return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+class PrintJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        Form = std::make_unique<TSunMainForm1>();
+        SunMainForm1 = Form.get();
+        AboutBox = new TAboutBox(Form.get());
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void TearDown() override {
+        Form.reset();
+        SunMainForm1 = nullptr;
+        AboutBox = nullptr;
+    }
+
+    // Answers the dialog as a person would: a PDF file, the orientation and range given.
+    void AnswerWithPdf(const QString& Path, QPageLayout::Orientation Orientation,
+                       QPrinter::PrintRange Range = QPrinter::AllPages) {
+        Form->ExecutePrintDialog = [=, this](QPrintDialog& Dialog) {
+            ++DialogShown;
+            QPrinter* Printer = Dialog.printer();
+            Printer->setOutputFormat(QPrinter::PdfFormat);
+            Printer->setOutputFileName(Path);
+            Printer->setPageOrientation(Orientation);
+            Printer->setPrintRange(Range);
+            if (Range == QPrinter::PageRange) Printer->setFromTo(1, 1);
+            return true;
+        };
+    }
+
+    void MovePointer(int X, int Y) {
+        QMouseEvent Move(QEvent::MouseMove, QPointF(X, Y), QPointF(X, Y), QPointF(X, Y),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Form->Image1, &Move);
+    }
+
+    QString Status() const { return Form->StatusBar->text(); }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TSunMainForm1> Form;
+    int DialogShown = 0;
+};
+
+TEST_F(PrintJobTest, CancellingTheDialogChangesNothing) {
+    const QString Path = Dir.filePath("cancelled.pdf");
+    Form->ExecutePrintDialog = [&](QPrintDialog& Dialog) {
+        Dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        Dialog.printer()->setOutputFileName(Path);
+        return false;
+    };
+    MovePointer(300, 300);
+    const QString Before = Status();
+    QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(Status(), Before);
+    EXPECT_FALSE(QFile::exists(Path));
+    EXPECT_EQ(ChartCenterX, 275);
+}
+
+// The dialog is set up as the job wants it every time it is shown.
+TEST_F(PrintJobTest, TheDialogOffersPageOneOnlyWithAllPagesChosen) {
+    int Checked = 0;
+    Form->ExecutePrintDialog = [&](QPrintDialog& Dialog) {
+        ++Checked;
+        EXPECT_EQ(Dialog.minPage(), 1);
+        EXPECT_EQ(Dialog.maxPage(), 1);
+        EXPECT_EQ(Dialog.printRange(), QAbstractPrintDialog::AllPages);
+        EXPECT_TRUE(Dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_TRUE(Dialog.testOption(QAbstractPrintDialog::PrintToFile));
+        EXPECT_FALSE(Dialog.testOption(QAbstractPrintDialog::PrintSelection));
+        Dialog.setPrintRange(QAbstractPrintDialog::PageRange);  // left over from a last job
+        return false;
+    };
+    Form->SpeedButton1Click();
+    Form->SpeedButton1Click();
+    EXPECT_EQ(Checked, 2);
+}
+
+// A portrait page from the dialog still prints landscape, with one chart on one page, whether
+// all pages or the range 1 to 1 was chosen.
+TEST_F(PrintJobTest, PrintsOneLandscapePageWithOneChart) {
+    for (const auto Range : {QPrinter::AllPages, QPrinter::PageRange}) {
+        SCOPED_TRACE(Range);
+        const QString Path = Dir.filePath(QStringLiteral("chart-%1.pdf").arg(int(Range)));
+        AnswerWithPdf(Path, QPageLayout::Portrait, Range);
+        QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+        ASSERT_TRUE(QFile::exists(Path));
+        EXPECT_EQ(Status(), QStringLiteral(" Printing sun chart "));
+        EXPECT_EQ(Form->Printer->docName(), QStringLiteral(" Helivar - printing "));
+
+        const QString Info = RunTool("pdfinfo", {Path});
+        EXPECT_TRUE(Info.contains(QRegularExpression("Pages:\\s+1\\n"))) << Info.toStdString();
+        const QRegularExpressionMatch Size =
+            QRegularExpression("Page size:\\s+([0-9.]+) x ([0-9.]+)").match(Info);
+        ASSERT_TRUE(Size.hasMatch()) << Info.toStdString();
+        EXPECT_GT(Size.captured(1).toDouble(), Size.captured(2).toDouble());
+
+        const QString Text = RunTool("pdftotext", {Path, "-"});
+        EXPECT_EQ(Text.count(QStringLiteral("Sun Chart")), 1) << Text.toStdString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("51.00"))) << Text.toStdString();
+        // pdftotext turns the footer's two blanks into one.
+        EXPECT_TRUE(Text.contains(QStringLiteral("Helivar (release 1.20)"))) << Text.toStdString();
+    }
+}
+
+TEST_F(PrintJobTest, AFileThatCannotBeWrittenIsReportedAndLeavesAllAsItWas) {
+    const QString Path = Dir.filePath("missing-folder/chart.pdf");
+    AnswerWithPdf(Path, QPageLayout::Landscape);
+    MovePointer(275, 275);
+    const QString Before = Status();
+    QString Message;
+    QTimer::singleShot(0, [&] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(Box, nullptr);
+        Message = Box->text();
+        Box->accept();
+    });
+    QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+    EXPECT_TRUE(Message.contains(Path)) << Message.toStdString();
+    EXPECT_TRUE(Message.contains(QStringLiteral("No such file or directory")))
+        << Message.toStdString();
+    EXPECT_EQ(Status(), Before);
+    EXPECT_FALSE(QFile::exists(Path));
+    EXPECT_NE(Form->Printer->printerState(), QPrinter::Active);
+
+    // The next job goes through.
+    const QString Good = Dir.filePath("after-failure.pdf");
+    AnswerWithPdf(Good, QPageLayout::Landscape);
+    QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(Good));
+}
+
+TEST_F(PrintJobTest, PrintingLeavesTheScreenChartAndItsReadOutAlone) {
+    const QPoint Points[] = {{275, 275}, {275, 525}, {100, 120}, {400, 420}, {600, 300}};
+    QStringList Before;
+    for (const QPoint P : Points) {
+        MovePointer(P.x(), P.y());
+        Before << Status();
+    }
+    const QImage Chart = Form->Image1->Bitmap().copy();
+
+    AnswerWithPdf(Dir.filePath("a.pdf"), QPageLayout::Landscape);
+    QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+    // Two jobs in a row draw the same page.
+    TRecordingCanvas First;
+    Form->PrintedChart.DrawPrintedChart(First);
+    AnswerWithPdf(Dir.filePath("b.pdf"), QPageLayout::Landscape);
+    QTest::mouseClick(Form->SpeedButton1, Qt::LeftButton);
+    TRecordingCanvas Second;
+    Form->PrintedChart.DrawPrintedChart(Second);
+    EXPECT_EQ(First.Ops(), Second.Ops());
+
+    EXPECT_EQ(ChartCenterX, 275);
+    EXPECT_EQ(ChartCenterY, 275);
+    EXPECT_EQ(ChartRadius, 250);
+    QStringList After;
+    for (const QPoint P : Points) {
+        MovePointer(P.x(), P.y());
+        After << Status();
+    }
+    EXPECT_EQ(After, Before);
+    EXPECT_EQ(Form->Image1->Bitmap(), Chart);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,61 @@
+// The main window's print job: the print dialog, then the page routine shared with
+// helivar-chart's PDF output.
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "ChartPlan.h"
+#include "LatitudeText.h"
+#include "PrintDialogSettings.h"
+#include "PrintJob.h"
+#include "SUNMAIN2.h"
+
+namespace {
+
+const char* const PrintingStatus = " Printing sun chart ";
+
+// Without any printer the dialog's one choice is a PDF file; offer one in the home folder,
+// named after the chart.
+void OfferPdfFileWhenNoPrinters(QPrinter& Printer) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) return;
+    QString Latitude = QString::fromLatin1(LatitudeText(ChartLatitude).c_str()).trimmed();
+    Latitude.remove(QChar(0xB0)).replace(QLatin1String(".00"), QString());
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(QDir::home().filePath(QStringLiteral("sun-chart-%1.pdf").arg(Latitude)));
+}
+
+}  // namespace
+
+void TSunMainForm1::PrintChart() {
+    // Nothing here runs an event loop once the dialog is answered, but a job must never start
+    // inside another one.
+    if (PrintJobRunning_) return;
+    PrintJobRunning_ = true;
+    struct TJobEnd {
+        bool& Flag;
+        ~TJobEnd() { Flag = false; }
+    } JobEnd{PrintJobRunning_};
+
+    if (!Printer) {
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrintDialog1 = new QPrintDialog(Printer.get(), this);
+    }
+    if (Printer->outputFileName().isEmpty()) OfferPdfFileWhenNoPrinters(*Printer);
+
+    PreparePrintDialog(*PrintDialog1);
+    const bool Accepted = ExecutePrintDialog ? ExecutePrintDialog(*PrintDialog1)
+                                             : PrintDialog1->exec() == QDialog::Accepted;
+    if (!Accepted) return;
+
+    const QString StatusBefore = StatusBar->text();
+    const TPrintResult Result =
+        PrintSunChartPages(*Printer, ChosenPageRange(*Printer), PrintedChart,
+                           [this] { StatusBar->setText(QString::fromLatin1(PrintingStatus)); });
+    if (!Result.Printed) {
+        StatusBar->setText(StatusBefore);
+        QMessageBox::warning(this, QStringLiteral("Helivar"), Result.Error);
+    }
+}
