@@ -7,8 +7,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "ChartPlan.h"
-#include "LatitudeText.h"
 #include "PrintDialogSettings.h"
 #include "PrintJob.h"
 #include "SUNMAIN2.h"
@@ -17,14 +15,12 @@ namespace {
 
 const char* const PrintingStatus = " Printing sun chart ";
 
-// Without any printer the dialog's one choice is a PDF file; offer one in the home folder,
-// named after the chart.
+// Without any printer the dialog's one choice is a PDF file: offer one in the home folder rather
+// than a bare "print.pdf". The dialog reads this when it is made.
 void OfferPdfFileWhenNoPrinters(QPrinter& Printer) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;
-    QString Latitude = QString::fromLatin1(LatitudeText(ChartLatitude).c_str()).trimmed();
-    Latitude.remove(QChar(0xB0)).replace(QLatin1String(".00"), QString());
     Printer.setOutputFormat(QPrinter::PdfFormat);
-    Printer.setOutputFileName(QDir::home().filePath(QStringLiteral("sun-chart-%1.pdf").arg(Latitude)));
+    Printer.setOutputFileName(QDir::home().filePath(QStringLiteral("sun-chart.pdf")));
 }
 
 }  // namespace
@@ -41,9 +37,9 @@ void TSunMainForm1::PrintChart() {
 
     if (!Printer) {
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        OfferPdfFileWhenNoPrinters(*Printer);
         PrintDialog1 = new QPrintDialog(Printer.get(), this);
     }
-    if (Printer->outputFileName().isEmpty()) OfferPdfFileWhenNoPrinters(*Printer);
 
     PreparePrintDialog(*PrintDialog1);
     const bool Accepted = ExecutePrintDialog ? ExecutePrintDialog(*PrintDialog1)

@@ -1,7 +1,9 @@
 // Shows the main window on the current display, steps it and opens the About box, and saves
-// what the screen shows at each step: start.png, home.png, about.png, and the window alone as
-// main-window.png and, with the pointer over the chart, readout.png. Usage: ui_screens DIRECTORY
+// what the screen shows at each step: start.png, home.png, about.png, print-dialog.png and
+// printed.png, and the window alone as main-window.png and, with the pointer over the chart,
+// readout.png. Usage: ui_screens DIRECTORY
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -46,6 +48,16 @@ int main(int argc, char** argv) {
         AboutBox->accept();
     });
     MainForm.SpeedButton2Click();
+
+    // The real print dialog, answered with its default choice.
+    QTimer::singleShot(800, &MainForm, [&] {
+        Ok = SaveScreen(Out.filePath(QStringLiteral("print-dialog.png"))) && Ok;
+        if (auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            Dialog->accept();
+    });
+    MainForm.SpeedButton1Click();
+    QTest::qWait(300);
+    Ok = SaveScreen(Out.filePath(QStringLiteral("printed.png"))) && Ok;
     AboutBox = nullptr;
     SunMainForm1 = nullptr;
     return Ok ? 0 : 1;
