@@ -10,7 +10,7 @@ BUILD_DIR := build-sanitize
 CMAKE_FLAGS += -DHELIVAR_SANITIZE=ON
 endif
 
-.PHONY: all deps configure build test run bench fuzz clean
+.PHONY: all deps configure build test run package bench fuzz clean
 
 all: build
 
@@ -28,6 +28,10 @@ test: build
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)
+
+# The Debian package of what `cmake --install` puts in place: $(BUILD_DIR)/packages/helivar_*.deb
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 # Benchmarks want an optimised build of their own; figures go to the terminal, see docs/PERFORMANCE.md.
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

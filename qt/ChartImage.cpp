@@ -27,6 +27,10 @@ TCanvas& TChartImage::Canvas() {
     }
     if (!Painter_.isActive()) {
         Painter_.begin(&Bitmap_);
+        // A pen is centred on its coordinate. At ratio 1 the raster puts a one-pixel line on the
+        // pixel right of and below it; at other ratios the wider line would straddle two logical
+        // pixels. Half a logical pixel puts it back on the pixel the chart means.
+        if (Ratio != 1) Painter_.translate(0.5, 0.5);
         Canvas_.emplace(Painter_);
     }
     update();

@@ -11,6 +11,7 @@ PACKAGES=(
   poppler-utils
   xvfb xauth
   clang libclang-rt-14-dev valgrind time
+  dpkg-dev file desktop-file-utils appstream man-db groff-base
 )
 
 missing=()

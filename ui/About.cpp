@@ -132,6 +132,26 @@ TAboutBox::TAboutBox(QWidget* Parent)
     Memo1->setPlainText(MemoText());
 
     setTabOrder(OKButton, Memo1);
+
+    // A label's accessible name is its text; the Info button names Version with the release.
+    const struct {
+        QWidget* Control;
+        QString Name;
+        const char* Description;
+    } Accessible[] = {
+        {Panel1, QStringLiteral("Program"), "Name, release and authors of the program"},
+        {ProgramIcon, QStringLiteral("Helivar icon"), "The program's icon, a small sun chart"},
+        {ProductName, ProductName->text(), "Name of the program"},
+        {Version, QStringLiteral("Release"), "Release of the program"},
+        {Copyright, Copyright->text(), "Authors of the program"},
+        {OKButton, QStringLiteral("OK"), "Closes this box"},
+        {Memo1, QStringLiteral("About sun charts"),
+         "What a sun chart is and how to read it, then the terms of use"},
+    };
+    for (const auto& A : Accessible) {
+        A.Control->setAccessibleName(A.Name);
+        A.Control->setAccessibleDescription(QString::fromLatin1(A.Description));
+    }
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* Event) {

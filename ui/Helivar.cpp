@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     // No display name: Qt would append it to every window caption.
     QApplication::setApplicationName(QStringLiteral("Helivar"));
     QApplication::setWindowIcon(HelivarIcon());
+    // Ties the windows to the installed menu entry (its icon and name in docks and task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.helivar.Helivar"));
 
     TSunMainForm1 MainForm;
     SunMainForm1 = &MainForm;

@@ -1,10 +1,14 @@
 #include "SUNMAIN2.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -100,6 +104,56 @@ QLabel* NewLabel(QWidget* Parent, const char* Caption, int Left, int Top) {
     return Label;
 }
 
+// How long the pointer rests before the read-out is announced.
+constexpr int StatusAnnounceDelay = 300;  // ms
+
+void Describe(QWidget* Control, const QString& Name, const QString& Description) {
+    Control->setAccessibleName(Name);
+    Control->setAccessibleDescription(Description);
+}
+
+// The status line's accessible name is its text. A label with a name of its own stops telling
+// assistive technology about every new text, which at every pointer move would flood it.
+void UpdateStatusName(QLabel* Status) {
+    QString Name = Status->text().simplified();
+    if (!std::any_of(Name.cbegin(), Name.cend(), [](QChar C) { return C.isLetterOrNumber(); }))
+        Name = QStringLiteral("Status line");
+    Status->setAccessibleName(Name);  // tells assistive technology when it changes
+}
+
+// Announces the status line's text once it has stopped changing for a moment, and only while
+// assistive technology listens, so that a plain pointer move costs one flag test more.
+class TStatusAnnouncer : public QTimer, public QAccessible::ActivationObserver {
+  public:
+    explicit TStatusAnnouncer(QLabel* Status) : QTimer(Status), Status_(Status) {
+        setSingleShot(true);
+        setInterval(StatusAnnounceDelay);
+        connect(this, &QTimer::timeout, this, [this] { UpdateStatusName(Status_); });
+        QAccessible::installActivationObserver(this);
+        Listening_ = QAccessible::isActive();
+    }
+    ~TStatusAnnouncer() override { QAccessible::removeActivationObserver(this); }
+
+    // The status text has just changed.
+    void Changed() {
+        if (Listening_) start();
+    }
+    void accessibilityActiveChanged(bool Active) override {
+        Listening_ = Active;
+        if (Active) UpdateStatusName(Status_);  // the name may be stale from the quiet time
+    }
+
+  private:
+    QLabel* Status_;
+    bool Listening_ = false;
+};
+
+// The latitude without its sign, with Decimals decimals, then the North or South suffix.
+QString LatitudeWords(double Latitude, int32_t Decimals, const char* North, const char* South) {
+    return Latin1(Latitude >= 0 ? FormatReal(Latitude, 1, Decimals) + North
+                                : FormatReal(-Latitude, 1, Decimals) + South);
+}
+
 }  // namespace
 
 TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
@@ -111,7 +165,6 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
 
     Image1 = new TChartImage(this);
     Image1->setGeometry(8, 8, 681, 521);
-    Image1->OnMouseMove = [this](int X, int Y) { Image1MouseMove(X, Y); };
 
     SpeedButton1 = NewSpeedButton(this, "Print", 584, 216);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -135,6 +188,33 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
     StatusBar->setLineWidth(1);
     StatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     StatusBar->setGeometry(8, 544, 673, 33);
+
+    // The names and descriptions that change with the latitude are set with each chart.
+    Image1->setAccessibleName(QStringLiteral("Sun chart"));
+    Describe(SpeedButton1, QStringLiteral("Print"),
+             QStringLiteral("Prints the sun chart on one landscape page"));
+    Describe(SpeedButton2, QStringLiteral("Info"),
+             QStringLiteral("Tells what a sun chart is and shows the release"));
+    Describe(ExitBtn, QStringLiteral("Exit"), QStringLiteral("Closes Helivar"));
+    Describe(SpinButton1, QStringLiteral("Latitude steps"),
+             QStringLiteral("Steps the latitude one degree north or south"));
+    Describe(SpinButton1->UpButton, QStringLiteral("Latitude north"),
+             QStringLiteral("One degree north"));
+    Describe(SpinButton1->DownButton, QStringLiteral("Latitude south"),
+             QStringLiteral("One degree south"));
+    Describe(Label2, QStringLiteral("Latitude"), QStringLiteral("Caption of the latitude"));
+    Label1->setAccessibleDescription(
+        QStringLiteral("The latitude of the chart; the arrow keys, Page Up, Page Down, Home and "
+                       "End change it"));
+    StatusBar->setAccessibleDescription(
+        QStringLiteral("Solar elevation and azimuth of the point under the pointer"));
+    UpdateStatusName(StatusBar);
+
+    auto* Announcer = new TStatusAnnouncer(StatusBar);
+    Image1->OnMouseMove = [this, Announcer](int X, int Y) {
+        Image1MouseMove(X, Y);
+        Announcer->Changed();
+    };
 
     FormCreate();
 }
@@ -165,6 +245,10 @@ void TSunMainForm1::ChangeLatitude(double Step) {
                                             : FormatReal(-FLatitude, 5, 1) + "\xB0S ";
     Label1->setText(Latin1(Text));
     Label1->adjustSize();
+    Label1->setAccessibleName(QStringLiteral("Latitude ") +
+                              LatitudeWords(FLatitude, 1, "\xB0 north", "\xB0 south"));
+    Image1->setAccessibleDescription(QStringLiteral("Sun chart for ") +
+                                     LatitudeWords(FLatitude, 2, "\xB0N", "\xB0S"));
     ChartLatitude = FLatitude;
     DrawSunChart(*Image1);
 }
@@ -231,6 +315,7 @@ void TSunMainForm1::SpeedButton1Click() {
 void TSunMainForm1::SpeedButton2Click() {
     const std::string Text = "Release  " + FormatReal(ReleaseNumber, 4, 2);
     AboutBox->Version->setText(Latin1(Text));
+    AboutBox->Version->setAccessibleName(AboutBox->Version->text().simplified());
     AboutBox->exec();
 }
 

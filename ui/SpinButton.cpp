@@ -43,6 +43,11 @@ TSpinButton::TSpinButton(QWidget* Parent) : QWidget(Parent) {
     setFocusPolicy(Qt::NoFocus);
     UpButton = NewArrow(this, true, OnUpClick);
     DownButton = NewArrow(this, false, OnDownClick);
+    // The arrows show no text, so assistive technology needs names; the owner may say more.
+    UpButton->setAccessibleName(QStringLiteral("Up"));
+    UpButton->setAccessibleDescription(QStringLiteral("Steps the value up"));
+    DownButton->setAccessibleName(QStringLiteral("Down"));
+    DownButton->setAccessibleDescription(QStringLiteral("Steps the value down"));
 }
 
 void TSpinButton::resizeEvent(QResizeEvent* Event) {
