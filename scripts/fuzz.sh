@@ -7,8 +7,11 @@ for f in build-fuzz/bin/fuzz_*; do
   name=$(basename "$f")
   corpus=build-fuzz/corpus/$name
   mkdir -p "$corpus"
+  # A target may come with a dictionary of the words its input is made of.
+  dict=()
+  [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
   echo "== $name, $seconds s"
-  if ! "$f" -max_total_time="$seconds" -print_final_stats=1 "$corpus" > "build-fuzz/$name.log" 2>&1; then
+  if ! "$f" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" "$corpus" > "build-fuzz/$name.log" 2>&1; then
     status=1
     tail -n 40 "build-fuzz/$name.log"
     echo "$name FAILED (log: build-fuzz/$name.log)"
