@@ -9,7 +9,9 @@ TIntPoint Rounded(TSkyPoint P) { return {Round(P.X), Round(P.Y)}; }
 
 TSkyPoint SkyProjection(double Elevation, double Azimuth, const TSkyFrame& Frame) {
     const double Distance = (1 - Elevation / 90) * Frame.R;
-    return {Frame.Cx - SinD(Azimuth) * Distance, Frame.Cy + CosD(Azimuth) * Distance};
+    double Sine, Cosine;
+    SinCosD(Azimuth, Sine, Cosine);
+    return {Frame.Cx - Sine * Distance, Frame.Cy + Cosine * Distance};
 }
 
 int32_t MonthDay(int32_t Month) {

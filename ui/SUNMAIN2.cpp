@@ -325,8 +325,8 @@ void TSunMainForm1::ExitBtnClick() {
 
 void TSunMainForm1::Image1MouseMove(int X, int Y) {
     // Pure geometry against the frame the chart last published.
-    const double Dx = X - ChartCenterX;
-    const double Dy = Y - ChartCenterY;
+    const double Dx = double(X) - ChartCenterX;  // in double: no pointer position can overflow it
+    const double Dy = double(Y) - ChartCenterY;
     const double D = std::sqrt(Dx * Dx + Dy * Dy);
     const double Elevation = (1 - D / ChartRadius) * 90;
     if (Elevation < 0) {
