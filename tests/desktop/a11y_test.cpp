@@ -19,6 +19,7 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "SUNMAIN2.h"
+#include "WindowTest.h"
 #include "SpinButton.h"
 
 namespace {
@@ -33,28 +34,17 @@ QString Said(QWidget* Control, QAccessible::Text What) {
     return Face ? Face->text(What) : QStringLiteral("<no interface>");
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public TShownWindowTest {
   protected:
-    void SetUp() override {
-        Form = std::make_unique<TSunMainForm1>();
-        SunMainForm1 = Form.get();
-        AboutBox = new TAboutBox(Form.get());
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    }
     void TearDown() override {
         QAccessible::setActive(false);
-        Form.reset();
-        SunMainForm1 = nullptr;
-        AboutBox = nullptr;
+        TShownWindowTest::TearDown();
     }
     // A real pointer move over the chart, through the window.
     void MoveTo(QPoint At) {
         QTest::mouseMove(Form->windowHandle(), Form->Image1->mapTo(Form.get(), At));
     }
     QTimer* Announcer() const { return Form->StatusBar->findChild<QTimer*>(); }
-
-    std::unique_ptr<TSunMainForm1> Form;
 };
 
 TEST_F(AccessibilityTest, EveryControlHasANameAndADescription) {
@@ -167,11 +157,3 @@ TEST_F(AccessibilityTest, ReadOutIsAnnouncedOnceThePointerRests) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Helivar"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

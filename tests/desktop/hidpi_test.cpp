@@ -13,27 +13,18 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "SUNMAIN2.h"
+#include "WindowTest.h"
 #include "ScreenChart.h"
 
 namespace {
 
-class HiDpiTest : public ::testing::Test {
+class HiDpiTest : public TShownWindowTest {
   protected:
     void SetUp() override {
-        Form = std::make_unique<TSunMainForm1>();
-        SunMainForm1 = Form.get();
-        AboutBox = new TAboutBox(Form.get());
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        TShownWindowTest::SetUp();
         // Without the scale factor the rest proves nothing.
         ASSERT_EQ(Form->devicePixelRatioF(), 2.0);
     }
-    void TearDown() override {
-        Form.reset();
-        SunMainForm1 = nullptr;
-        AboutBox = nullptr;
-    }
-    std::unique_ptr<TSunMainForm1> Form;
 };
 
 TEST_F(HiDpiTest, BitmapHoldsDevicePixelsAndTheFrameStaysLogical) {
@@ -87,11 +78,3 @@ TEST_F(HiDpiTest, ReadOutUsesLogicalPointerPositions) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Helivar"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

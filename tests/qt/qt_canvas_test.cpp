@@ -201,11 +201,3 @@ TEST(RenderScreenChartTest, ProbesAtFiftyOneNorth) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // No display is needed, also when the build lists the tests.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -25,6 +25,7 @@
 #include "ChartImage.h"
 #include "ChartPlan.h"
 #include "SUNMAIN2.h"
+#include "WindowTest.h"
 #include "ScreenChart.h"
 #include "SpinButton.h"
 
@@ -357,22 +358,7 @@ class TStorm {
     bool Moved_ = false;
 };
 
-class StormTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Form = std::make_unique<TSunMainForm1>();
-        SunMainForm1 = Form.get();
-        AboutBox = new TAboutBox(Form.get());
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void TearDown() override {
-        Form.reset();
-        SunMainForm1 = nullptr;
-        AboutBox = nullptr;
-    }
-    std::unique_ptr<TSunMainForm1> Form;
-};
+using StormTest = TShownWindowTest;
 
 TEST_F(StormTest, NoSequenceOfEventsBreaksTheWindow) {
     const uint32_t Seed = EnvNumber("HELIVAR_STORM_SEED", DefaultSeed);
@@ -401,11 +387,3 @@ TEST_F(StormTest, NoSequenceOfEventsBreaksTheWindow) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Helivar"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -17,12 +17,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "About.h"
 #include "ChartImage.h"
 #include "ChartPlan.h"
 #include "RecordingCanvas.h"
 #include "SUNMAIN2.h"
 #include "ScreenChart.h"
+#include "WindowTest.h"
 
 namespace {
 
@@ -33,20 +33,11 @@ QString RunTool(const QString& Program, const QStringList& Arguments) {
     return QString::fromUtf8(P.readAllStandardOutput());
 }
 
-class PrintJobTest : public ::testing::Test {
+class PrintJobTest : public TShownWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
-        Form = std::make_unique<TSunMainForm1>();
-        SunMainForm1 = Form.get();
-        AboutBox = new TAboutBox(Form.get());
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void TearDown() override {
-        Form.reset();
-        SunMainForm1 = nullptr;
-        AboutBox = nullptr;
+        TShownWindowTest::SetUp();
     }
 
     // Answers the dialog as a person would: a PDF file, the orientation and range given.
@@ -73,7 +64,6 @@ protected:
     QString Status() const { return Form->StatusBar->text(); }
 
     QTemporaryDir Dir;
-    std::unique_ptr<TSunMainForm1> Form;
     int DialogShown = 0;
 };
 
@@ -198,10 +188,3 @@ TEST_F(PrintJobTest, PrintingLeavesTheScreenChartAndItsReadOutAlone) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -21,6 +21,7 @@
 #include "ChartImage.h"
 #include "ChartPlan.h"
 #include "SUNMAIN2.h"
+#include "WindowTest.h"
 #include "ScreenChart.h"
 #include "SpinButton.h"
 
@@ -65,27 +66,11 @@ void WhenAboutBoxOpens(std::function<void()> Action) {
     Poll->start();
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TWindowTest {
   protected:
-    void SetUp() override {
-        Form = std::make_unique<TSunMainForm1>();
-        SunMainForm1 = Form.get();
-        AboutBox = new TAboutBox(Form.get());
-    }
-    void TearDown() override {
-        Form.reset();
-        SunMainForm1 = nullptr;
-        AboutBox = nullptr;
-    }
-    void ShowForm() {
-        Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    }
     // Moves the latitude to Start through the one change operation.
     void StartAt(double Start) { Form->ChangeLatitude(Start - ChartLatitude); }
     QString Latitude() const { return Form->Label1->text(); }
-
-    std::unique_ptr<TSunMainForm1> Form;
 };
 
 TEST_F(MainWindowTest, StartsAt51NorthWithTheFirstChartDrawn) {
@@ -502,11 +487,3 @@ TEST_F(AboutBoxTest, MemoHoldsTheTextIndentedAndCannotBeEdited) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Helivar"));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

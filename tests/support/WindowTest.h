@@ -1,0 +1,29 @@
+// The program's two windows as the main block makes them, for GUI tests that drive them with
+// real events. Each test gets a fresh main window and About box.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SUNMAIN2.h"
+
+class TWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows the main window and waits until it is on the (offscreen) screen.
+    void ShowForm();
+
+    std::unique_ptr<TSunMainForm1> Form;
+};
+
+// A test fixture whose main window is already showing.
+class TShownWindowTest : public TWindowTest {
+protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        ShowForm();
+    }
+};
