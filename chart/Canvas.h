@@ -34,7 +34,7 @@ struct TFont {
 };
 
 class TCanvas {
-public:
+  public:
     virtual ~TCanvas() = default;
 
     TPen Pen;

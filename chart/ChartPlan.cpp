@@ -5,7 +5,9 @@
 
 double ChartLatitude = 51.0;
 
-TIntPoint Rounded(TSkyPoint P) { return {Round(P.X), Round(P.Y)}; }
+TIntPoint Rounded(TSkyPoint P) {
+    return {Round(P.X), Round(P.Y)};
+}
 
 TSkyPoint SkyProjection(double Elevation, double Azimuth, const TSkyFrame& Frame) {
     const double Distance = (1 - Elevation / 90) * Frame.R;
@@ -15,21 +17,30 @@ TSkyPoint SkyProjection(double Elevation, double Azimuth, const TSkyFrame& Frame
 }
 
 int32_t MonthDay(int32_t Month) {
-    // 365 / 12 held with a 64-bit mantissa, so the days come out as the charts have always had them.
+    // 365 / 12 held with a 64-bit mantissa, so the days come out as the charts have always had
+    // them.
     constexpr long double DaysPerMonth = 30.416666666666666666L;
     return Round(static_cast<double>((Month - 0.3288L) * DaysPerMonth));
 }
 
 const char* MonthLabelText(int32_t Month) {
     switch (Month) {
-        case 6: return "jun";
-        case 7: return "may, jul";
-        case 8: return "apr, aug";
-        case 9: return "mar, sep";
-        case 10: return "feb, oct";
-        case 11: return "jan, nov";
-        case 12: return "dec";
-        default: return "";
+        case 6:
+            return "jun";
+        case 7:
+            return "may, jul";
+        case 8:
+            return "apr, aug";
+        case 9:
+            return "mar, sep";
+        case 10:
+            return "feb, oct";
+        case 11:
+            return "jan, nov";
+        case 12:
+            return "dec";
+        default:
+            return "";
     }
 }
 
@@ -42,7 +53,9 @@ bool CarriesHourLabels(int32_t Month, int32_t PoleY, const TSkyFrame& Frame) {
     return (Month == 6 && PoleY <= Frame.Cy) || (Month == 12 && PoleY >= Frame.Cy);
 }
 
-std::string HourLabelText(int32_t Hour) { return FormatReal(Hour, 1, 0) + "h"; }
+std::string HourLabelText(int32_t Hour) {
+    return FormatReal(Hour, 1, 0) + "h";
+}
 
 TSkyPoint HourLabelPoint(TIntPoint DotCentre, int32_t PoleY, const TSkyFrame& Frame) {
     return {0.9 * DotCentre.X + 0.1 * Frame.Cx - 5, 0.9 * DotCentre.Y + 0.1 * PoleY - 5};
@@ -57,8 +70,7 @@ TSunSample SampleAt(TSunPosition& Sun, double Time, const TSkyFrame& Frame) {
 }
 }  // namespace
 
-void TraceMonthCurve(TSunPosition& Sun, int32_t Month, const TSkyFrame& Frame,
-                     TMonthCurve& Curve) {
+void TraceMonthCurve(TSunPosition& Sun, int32_t Month, const TSkyFrame& Frame, TMonthCurve& Curve) {
     Curve.Month = Month;
     Curve.Day = MonthDay(Month);
     Curve.Label = MonthLabelText(Month);
@@ -94,7 +106,9 @@ void ChooseMonthLabel(const TMonthCurve& Curve, TSkyPoint SunrisePoint, const TS
     Label.Text = Curve.Label;
 }
 
-bool MonthLabelDrawn(const TMonthCurve& Curve) { return Curve.Sunset.Elevation > -1; }
+bool MonthLabelDrawn(const TMonthCurve& Curve) {
+    return Curve.Sunset.Elevation > -1;
+}
 
 std::string MonthLabelCell(const TMonthLabel& Label) {
     return std::string(" ") + Label.Text + " ";

@@ -78,7 +78,7 @@ struct TMonthCurve {
     const char* Label = "";
     TSunSample Sunrise{};
     TSunSample Sunset{};
-    std::vector<TSkyPoint> Path;      // after the sunrise point; the last one is the sunset point
+    std::vector<TSkyPoint> Path;       // after the sunrise point; the last one is the sunset point
     std::vector<TSunSample> HourDots;  // every whole hour after sunrise up to sunset
 };
 

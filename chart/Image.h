@@ -7,7 +7,7 @@
 #include "Canvas.h"
 
 class TImage {
-public:
+  public:
     virtual ~TImage() = default;
 
     virtual void SetLeft(int32_t Left) = 0;

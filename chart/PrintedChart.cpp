@@ -17,26 +17,38 @@ namespace {
 
 // Frame-relative chart units to device pixels: the sum first, then the scale, rounded once.
 class TPageMapping {
-public:
+  public:
     explicit TPageMapping(double Scale) : Scale_(Scale) {}
     TIntPoint operator()(double U, double V) const {
         return {Round((PrintLeft + U) * Scale_), Round((PrintTop + V) * Scale_)};
     }
     TIntPoint operator()(TSkyPoint P) const { return (*this)(P.X, P.Y); }
 
-private:
+  private:
     double Scale_;
 };
 
-void Rect(TCanvas& C, TIntPoint A, TIntPoint B) { C.Rectangle(A.X, A.Y, B.X, B.Y); }
-void Oval(TCanvas& C, TIntPoint A, TIntPoint B) { C.Ellipse(A.X, A.Y, B.X, B.Y); }
-void Move(TCanvas& C, TIntPoint A) { C.MoveTo(A.X, A.Y); }
-void Line(TCanvas& C, TIntPoint A) { C.LineTo(A.X, A.Y); }
-void Text(TCanvas& C, TIntPoint A, const std::string& S) { C.TextOut(A.X, A.Y, S); }
+void Rect(TCanvas& C, TIntPoint A, TIntPoint B) {
+    C.Rectangle(A.X, A.Y, B.X, B.Y);
+}
+void Oval(TCanvas& C, TIntPoint A, TIntPoint B) {
+    C.Ellipse(A.X, A.Y, B.X, B.Y);
+}
+void Move(TCanvas& C, TIntPoint A) {
+    C.MoveTo(A.X, A.Y);
+}
+void Line(TCanvas& C, TIntPoint A) {
+    C.LineTo(A.X, A.Y);
+}
+void Text(TCanvas& C, TIntPoint A, const std::string& S) {
+    C.TextOut(A.X, A.Y, S);
+}
 
 }  // namespace
 
-void TPrintedChart::SetPrinterFontSize(TCanvas& Canvas, int32_t Size) { Canvas.Font.Size = Size; }
+void TPrintedChart::SetPrinterFontSize(TCanvas& Canvas, int32_t Size) {
+    Canvas.Font.Size = Size;
+}
 
 void TPrintedChart::DrawPrintedChart(TCanvas& C) {
     const TPageMapping Map(PrintScale);

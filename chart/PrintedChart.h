@@ -23,7 +23,7 @@ double PrintScaleFor(double PageWidth, double PageHeight);
 extern const char* const PrintedFooterCredit;
 
 class TPrintedChart {
-public:
+  public:
     // Device pixels per chart unit; set by the print job before each drawing.
     double PrintScale = 1;
 
@@ -34,7 +34,7 @@ public:
     // Sets the printer font size in points; text keeps its size whatever the scale.
     void SetPrinterFontSize(TCanvas& Canvas, int32_t Size);
 
-private:
+  private:
     int32_t FPrintChartWidth = 0;
     int32_t FPrintChartHeight = 0;
 };

@@ -8,7 +8,7 @@
 #include "Image.h"
 
 class TRecordingCanvas : public TCanvas {
-public:
+  public:
     void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
     void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
     void MoveTo(int32_t X, int32_t Y) override;
@@ -19,14 +19,14 @@ public:
     const std::string& Ops() const { return Ops_; }
     void Clear() { Ops_.clear(); }
 
-private:
+  private:
     void Box(const char* Kind, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
     std::string Ops_;
 };
 
 // An image without pixels whose canvas records.
 class TRecordingImage : public TImage {
-public:
+  public:
     void SetLeft(int32_t Left) override { Left_ = Left; }
     void SetTop(int32_t Top) override { Top_ = Top; }
     void SetWidth(int32_t Width) override { Width_ = Width; }
@@ -38,7 +38,7 @@ public:
     void BringToFront() override {}
     TRecordingCanvas& Canvas() override { return Canvas_; }
 
-private:
+  private:
     int32_t Left_ = 0, Top_ = 0, Width_ = 0, Height_ = 0;
     TRecordingCanvas Canvas_;
 };

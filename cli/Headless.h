@@ -4,7 +4,7 @@
 #include <string>
 
 class THeadlessEnvironment {
-public:
+  public:
     // Picks the offscreen platform when there is no display and no platform was chosen, and
     // gives Qt a private runtime directory when the session has none.
     THeadlessEnvironment();
@@ -14,6 +14,6 @@ public:
     THeadlessEnvironment(const THeadlessEnvironment&) = delete;
     THeadlessEnvironment& operator=(const THeadlessEnvironment&) = delete;
 
-private:
+  private:
     std::string RuntimeDir_;
 };

@@ -9,12 +9,22 @@ TChartImage::TChartImage(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TChartImage::~TChartImage() { FinishDrawing(); }
+TChartImage::~TChartImage() {
+    FinishDrawing();
+}
 
-void TChartImage::SetLeft(int32_t Left) { move(Left, y()); }
-void TChartImage::SetTop(int32_t Top) { move(x(), Top); }
-void TChartImage::SetWidth(int32_t W) { resize(W, height()); }
-void TChartImage::SetHeight(int32_t H) { resize(width(), H); }
+void TChartImage::SetLeft(int32_t Left) {
+    move(Left, y());
+}
+void TChartImage::SetTop(int32_t Top) {
+    move(x(), Top);
+}
+void TChartImage::SetWidth(int32_t W) {
+    resize(W, height());
+}
+void TChartImage::SetHeight(int32_t H) {
+    resize(width(), H);
+}
 
 TCanvas& TChartImage::Canvas() {
     const qreal Ratio = devicePixelRatioF();

@@ -13,7 +13,7 @@
 #include "QtCanvas.h"
 
 class TChartImage : public QWidget, public TImage {
-public:
+  public:
     explicit TChartImage(QWidget* Parent = nullptr);
     ~TChartImage() override;
 
@@ -33,11 +33,11 @@ public:
     // without a button held.
     std::function<void(int X, int Y)> OnMouseMove;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
 
-private:
+  private:
     void FinishDrawing();
 
     QImage Bitmap_;

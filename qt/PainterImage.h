@@ -9,7 +9,7 @@
 #include "QtCanvas.h"
 
 class TPainterImage : public TImage {
-public:
+  public:
     TPainterImage(QPainter& Painter, int32_t W, int32_t H)
         : Width_(W), Height_(H), Canvas_(Painter) {}
 
@@ -23,7 +23,7 @@ public:
     void BringToFront() override {}
     TCanvas& Canvas() override { return Canvas_; }
 
-private:
+  private:
     int32_t Width_;
     int32_t Height_;
     TQtCanvas Canvas_;

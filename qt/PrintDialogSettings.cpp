@@ -11,7 +11,6 @@ void PreparePrintDialog(QPrintDialog& Dialog) {
 }
 
 TPageRange ChosenPageRange(const QPrinter& Printer) {
-    if (Printer.printRange() == QPrinter::PageRange)
-        return {Printer.fromPage(), Printer.toPage()};
+    if (Printer.printRange() == QPrinter::PageRange) return {Printer.fromPage(), Printer.toPage()};
     return {1, 1};
 }

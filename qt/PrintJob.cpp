@@ -32,8 +32,9 @@ QString WhyFileCannotBeWritten(const QString& Path) {
 }
 
 TPrintResult Failure(const QPrinter& Printer, const QString& Reason) {
-    return {false, QStringLiteral("Helivar could not print to %1: %2.")
-                       .arg(PrintTargetName(Printer), Reason)};
+    return {
+        false,
+        QStringLiteral("Helivar could not print to %1: %2.").arg(PrintTargetName(Printer), Reason)};
 }
 
 }  // namespace

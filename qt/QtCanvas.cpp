@@ -57,7 +57,9 @@ void TQtCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     Painter_.drawEllipse(ExclusiveBox(X1, Y1, X2, Y2));
 }
 
-void TQtCanvas::MoveTo(int32_t X, int32_t Y) { Current_ = QPoint(X, Y); }
+void TQtCanvas::MoveTo(int32_t X, int32_t Y) {
+    Current_ = QPoint(X, Y);
+}
 
 void TQtCanvas::LineTo(int32_t X, int32_t Y) {
     ApplyPen();

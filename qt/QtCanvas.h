@@ -13,7 +13,7 @@
 class QPainter;
 
 class TQtCanvas : public TCanvas {
-public:
+  public:
     explicit TQtCanvas(QPainter& Painter);
 
     void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
@@ -22,7 +22,7 @@ public:
     void LineTo(int32_t X, int32_t Y) override;
     void TextOut(int32_t X, int32_t Y, const std::string& Text) override;
 
-private:
+  private:
     // QPainter state changes are not free; apply only what changed since the last call.
     void ApplyPen();
     void ApplyBrush();

@@ -105,8 +105,7 @@ double TSunPosition::CalcAzimuth() {
             // A sun exactly overhead has no azimuth; call it south rather than divide by zero.
             Az = 0;
         } else {
-            const double K =
-                (CosGamma_ - SinLatitude_ * MueSonne) / (CosLatitude_ * SinZenith);
+            const double K = (CosGamma_ - SinLatitude_ * MueSonne) / (CosLatitude_ * SinZenith);
             RefreshHourAngle();
             const double G = -SinGamma_ * SinHourAngle_ / SinZenith;
             Az = 270 - ArcCosSafe(-G) * DegreesPerRadian;

@@ -19,19 +19,19 @@
 inline constexpr double PoleThreshold = 0.01;
 
 class TSunPosition {
-public:
+  public:
     int32_t Stage = 0;
-    int32_t Tag = 0;               // day of the year, 1 = 1 January
-    double Latitude = 0;           // degrees, north positive
-    double Zenith = 0;             // zenith angle, degrees
-    double PhiSonneGrad = 0;       // azimuth, degrees from south, positive toward west
-    double GammaSonnBahnGrd = 0;   // polar distance of the sun (90 - declination), degrees
-    double AlphaTag = 0;           // day angle, degrees
-    double Obliquity = 0;          // degrees
-    double MueSonne = 0;           // cosine of the zenith angle
-    double Sunrise = 0;            // hours of solar time
-    double Sunset = 0;             // hours of solar time
-    double SolarTime = 0;          // hours from solar midnight
+    int32_t Tag = 0;              // day of the year, 1 = 1 January
+    double Latitude = 0;          // degrees, north positive
+    double Zenith = 0;            // zenith angle, degrees
+    double PhiSonneGrad = 0;      // azimuth, degrees from south, positive toward west
+    double GammaSonnBahnGrd = 0;  // polar distance of the sun (90 - declination), degrees
+    double AlphaTag = 0;          // day angle, degrees
+    double Obliquity = 0;         // degrees
+    double MueSonne = 0;          // cosine of the zenith angle
+    double Sunrise = 0;           // hours of solar time
+    double Sunset = 0;            // hours of solar time
+    double SolarTime = 0;         // hours from solar midnight
 
     // Day 1, latitude 51, solar noon; Stage 1.
     void Init();
@@ -49,7 +49,7 @@ public:
     // Azimuth in degrees from south, positive toward west, in (-180, 180].
     double CalcAzimuth();
 
-private:
+  private:
     // Sines and cosines that every position of a day needs, taken again only when the latitude or
     // the polar distance has changed: the very values the formulas would compute each time.
     void RefreshTerms();

@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <limits>
 
-double SinD(double X) { return std::sin(X * Pi / 180); }
+double SinD(double X) {
+    return std::sin(X * Pi / 180);
+}
 
-double CosD(double X) { return std::cos(X * Pi / 180); }
+double CosD(double X) {
+    return std::cos(X * Pi / 180);
+}
 
 void SinCosD(double X, double& Sine, double& Cosine) {
     const double Radians = X * Pi / 180;
@@ -23,11 +27,17 @@ double ArcCosSafe(double X) {
     return std::atan(std::sqrt(1 - X * X) / X) + Pi;
 }
 
-double MinReal(double A, double B) { return A < B ? A : B; }
+double MinReal(double A, double B) {
+    return A < B ? A : B;
+}
 
-double MaxReal(double A, double B) { return A > B ? A : B; }
+double MaxReal(double A, double B) {
+    return A > B ? A : B;
+}
 
-int32_t MinInt(int32_t A, int32_t B) { return A < B ? A : B; }
+int32_t MinInt(int32_t A, int32_t B) {
+    return A < B ? A : B;
+}
 
 namespace {
 
@@ -56,7 +66,8 @@ std::string Printf(double Magnitude, int Decimals) {
     // Largest double: 309 integer digits, a point and MaxExactDecimals places.
     char Buffer[320 + MaxExactDecimals];
     const int Length = std::snprintf(Buffer, sizeof Buffer, "%.*f", Decimals, Magnitude);
-    return std::string(Buffer, static_cast<std::size_t>(std::clamp<int>(Length, 0, sizeof Buffer - 1)));
+    return std::string(Buffer,
+                       static_cast<std::size_t>(std::clamp<int>(Length, 0, sizeof Buffer - 1)));
 }
 
 // Adds one unit in the last place of a decimal text of digits and at most one point.
@@ -120,6 +131,10 @@ int32_t Saturate(double X) {
 }
 }  // namespace
 
-int32_t Round(double X) { return Saturate(std::nearbyint(X)); }
+int32_t Round(double X) {
+    return Saturate(std::nearbyint(X));
+}
 
-int32_t Trunc(double X) { return Saturate(std::trunc(X)); }
+int32_t Trunc(double X) {
+    return Saturate(std::trunc(X));
+}

@@ -19,8 +19,8 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "SUNMAIN2.h"
-#include "WindowTest.h"
 #include "SpinButton.h"
+#include "WindowTest.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "SUNMAIN2.h"
-#include "WindowTest.h"
 #include "ScreenChart.h"
+#include "WindowTest.h"
 
 namespace {
 

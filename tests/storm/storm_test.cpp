@@ -25,9 +25,9 @@
 #include "ChartImage.h"
 #include "ChartPlan.h"
 #include "SUNMAIN2.h"
-#include "WindowTest.h"
 #include "ScreenChart.h"
 #include "SpinButton.h"
+#include "WindowTest.h"
 
 #ifndef HELIVAR_STORM_EVENTS
 #define HELIVAR_STORM_EVENTS 100000

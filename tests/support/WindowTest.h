@@ -9,7 +9,7 @@
 #include "SUNMAIN2.h"
 
 class TWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -21,7 +21,7 @@ protected:
 
 // A test fixture whose main window is already showing.
 class TShownWindowTest : public TWindowTest {
-protected:
+  protected:
     void SetUp() override {
         TWindowTest::SetUp();
         ShowForm();

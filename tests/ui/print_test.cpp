@@ -34,7 +34,7 @@ QString RunTool(const QString& Program, const QStringList& Arguments) {
 }
 
 class PrintJobTest : public TShownWindowTest {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
         TShownWindowTest::SetUp();

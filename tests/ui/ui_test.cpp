@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QPrintDialog>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -21,9 +21,9 @@
 #include "ChartImage.h"
 #include "ChartPlan.h"
 #include "SUNMAIN2.h"
-#include "WindowTest.h"
 #include "ScreenChart.h"
 #include "SpinButton.h"
+#include "WindowTest.h"
 
 void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"' << Text.toStdString() << '"';
