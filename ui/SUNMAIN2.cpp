@@ -1,14 +1,11 @@
 #include "SUNMAIN2.h"
 
-#include <QAccessible>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,63 +16,13 @@
 #include "PrintedChart.h"
 #include "ScreenChart.h"
 #include "SpinButton.h"
+#include "StatusAnnouncer.h"
 #include "U_Mathe.h"
+#include "VirtualKeys.h"
 
 TSunMainForm1* SunMainForm1 = nullptr;
 
 namespace {
-
-// Virtual-key codes: the eight that step the latitude, and a few others that must not.
-constexpr uint16_t VK_TAB = 9;
-constexpr uint16_t VK_RETURN = 13;
-constexpr uint16_t VK_ESCAPE = 27;
-constexpr uint16_t VK_SPACE = 32;
-constexpr uint16_t VK_PRIOR = 33;
-constexpr uint16_t VK_NEXT = 34;
-constexpr uint16_t VK_END = 35;
-constexpr uint16_t VK_HOME = 36;
-constexpr uint16_t VK_LEFT = 37;
-constexpr uint16_t VK_UP = 38;
-constexpr uint16_t VK_RIGHT = 39;
-constexpr uint16_t VK_DOWN = 40;
-
-uint16_t VirtualKeyCode(int Key) {
-    switch (Key) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return VK_TAB;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VK_RETURN;
-        case Qt::Key_Escape:
-            return VK_ESCAPE;
-        case Qt::Key_Space:
-            return VK_SPACE;
-        case Qt::Key_PageUp:
-            return VK_PRIOR;
-        case Qt::Key_PageDown:
-            return VK_NEXT;
-        case Qt::Key_End:
-            return VK_END;
-        case Qt::Key_Home:
-            return VK_HOME;
-        case Qt::Key_Left:
-            return VK_LEFT;
-        case Qt::Key_Up:
-            return VK_UP;
-        case Qt::Key_Right:
-            return VK_RIGHT;
-        case Qt::Key_Down:
-            return VK_DOWN;
-        default:
-            break;
-    }
-    // Letters and digits carry the same codes in both tables.
-    if ((Key >= Qt::Key_0 && Key <= Qt::Key_9) || (Key >= Qt::Key_A && Key <= Qt::Key_Z)) {
-        return static_cast<uint16_t>(Key);
-    }
-    return 0;
-}
 
 QFont ArialPixels(int Pixels) {
     QFont Font(QStringLiteral("Arial"));
@@ -104,49 +51,10 @@ QLabel* NewLabel(QWidget* Parent, const char* Caption, int Left, int Top) {
     return Label;
 }
 
-// How long the pointer rests before the read-out is announced.
-constexpr int StatusAnnounceDelay = 300;  // ms
-
 void Describe(QWidget* Control, const QString& Name, const QString& Description) {
     Control->setAccessibleName(Name);
     Control->setAccessibleDescription(Description);
 }
-
-// The status line's accessible name is its text. A label with a name of its own stops telling
-// assistive technology about every new text, which at every pointer move would flood it.
-void UpdateStatusName(QLabel* Status) {
-    QString Name = Status->text().simplified();
-    if (!std::any_of(Name.cbegin(), Name.cend(), [](QChar C) { return C.isLetterOrNumber(); }))
-        Name = QStringLiteral("Status line");
-    Status->setAccessibleName(Name);  // tells assistive technology when it changes
-}
-
-// Announces the status line's text once it has stopped changing for a moment, and only while
-// assistive technology listens, so that a plain pointer move costs one flag test more.
-class TStatusAnnouncer : public QTimer, public QAccessible::ActivationObserver {
-  public:
-    explicit TStatusAnnouncer(QLabel* Status) : QTimer(Status), Status_(Status) {
-        setSingleShot(true);
-        setInterval(StatusAnnounceDelay);
-        connect(this, &QTimer::timeout, this, [this] { UpdateStatusName(Status_); });
-        QAccessible::installActivationObserver(this);
-        Listening_ = QAccessible::isActive();
-    }
-    ~TStatusAnnouncer() override { QAccessible::removeActivationObserver(this); }
-
-    // The status text has just changed.
-    void Changed() {
-        if (Listening_) start();
-    }
-    void accessibilityActiveChanged(bool Active) override {
-        Listening_ = Active;
-        if (Active) UpdateStatusName(Status_);  // the name may be stale from the quiet time
-    }
-
-  private:
-    QLabel* Status_;
-    bool Listening_ = false;
-};
 
 // The latitude without its sign, with Decimals decimals, then the North or South suffix.
 QString LatitudeWords(double Latitude, int32_t Decimals, const char* North, const char* South) {
