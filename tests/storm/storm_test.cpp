@@ -109,7 +109,17 @@ class TStorm {
             if (Release && !Up) Lowest = -1;
             if (ChartLatitude != Before) ++Tally.ArrowSteps;
         } else if (Kind < 92) {
+            // Resizing a shown window lets the platform deliver what is due, a held arrow's
+            // repeat among it.
+            const bool UpHeld = Form_.SpinButton1->UpButton->isDown();
+            const bool DownHeld = Form_.SpinButton1->DownButton->isDown();
+            QElapsedTimer Ran;
+            Ran.start();
             What = SendResize();
+            const double MostRepeats = double(Ran.elapsed() / SpinRepeatInterval + 1);
+            ExactLatitude = !UpHeld && !DownHeld;
+            if (UpHeld) Highest = MostRepeats;
+            if (DownHeld) Lowest = -MostRepeats;
         } else {
             // Only an arrow held down repeats: once 400 ms after its press, then every 100 ms.
             const bool UpHeld = Form_.SpinButton1->UpButton->isDown();
