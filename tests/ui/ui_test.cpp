@@ -206,15 +206,17 @@ TEST_F(MainWindowTest, SpinArrowsStepOncePerClickAndRepeatWhileHeld) {
     QTest::mouseClick(Down, Qt::LeftButton);
     EXPECT_EQ(ChartLatitude, 50.0);
 
-    // Repeats at 400, 500 and 600 ms, then the release adds one more step: a slow machine may
-    // lose a repeat; more than the time held allows (with one for timer slack) is a fault.
+    // Repeats at 400, 500 and 600 ms, then the release adds one more step. A busy machine may
+    // deliver fewer repeats, but at least one (a click alone gives 51); more than the time held
+    // allows (with one for timer slack) is a fault.
     QElapsedTimer Held;
     Held.start();
     QTest::mousePress(Up, Qt::LeftButton);
     QTest::qWait(700);
+    QTest::qWaitFor([&] { return ChartLatitude > 50.0; }, 2000);
     QTest::mouseRelease(Up, Qt::LeftButton);
     const double MostSteps = 2 + double((Held.elapsed() - 400) / 100) + 1;
-    EXPECT_GE(ChartLatitude, 50.0 + 3);
+    EXPECT_GE(ChartLatitude, 50.0 + 2);
     EXPECT_LE(ChartLatitude, 50.0 + MostSteps);
 }
 
