@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, SpinArrowsStepOncePerClickAndRepeatWhileHeld) {
     Held.start();
     QTest::mousePress(Up, Qt::LeftButton);
     QTest::qWait(700);
-    QTest::qWaitFor([&] { return ChartLatitude > 50.0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ChartLatitude > 50.0; }, 2000)) << "no repeat";
     QTest::mouseRelease(Up, Qt::LeftButton);
     const double MostSteps = 2 + double((Held.elapsed() - 400) / 100) + 1;
     EXPECT_GE(ChartLatitude, 50.0 + 2);
