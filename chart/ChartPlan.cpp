@@ -53,6 +53,14 @@ bool CarriesHourLabels(int32_t Month, int32_t PoleY, const TSkyFrame& Frame) {
     return (Month == 6 && PoleY <= Frame.Cy) || (Month == 12 && PoleY >= Frame.Cy);
 }
 
+bool IsThreeHourly(int32_t Hour) {
+    return Hour % 3 == 0;
+}
+
+TColor HourDotColor(int32_t Hour) {
+    return IsThreeHourly(Hour) ? clRed : SunCurveColor;
+}
+
 std::string HourLabelText(int32_t Hour) {
     return FormatReal(Hour, 1, 0) + "h";
 }

@@ -55,6 +55,10 @@ int32_t PolePointY(double Latitude, const TSkyFrame& Frame);
 // or above the centre, December when at or below it (both at the poles).
 bool CarriesHourLabels(int32_t Month, int32_t PoleY, const TSkyFrame& Frame);
 
+// Every third hour's dot is red and may carry a label; the others are in the sun-curve orange.
+bool IsThreeHourly(int32_t Hour);
+TColor HourDotColor(int32_t Hour);
+
 // "3h", "12h", "24h".
 std::string HourLabelText(int32_t Hour);
 

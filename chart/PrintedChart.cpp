@@ -116,17 +116,14 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
         for (const TSunSample& Dot : Curve.HourDots) {
             const TIntPoint D = Rounded(Dot.Point);
             const auto Hour = static_cast<int32_t>(Dot.Time);
-            if (Hour % 3 == 0) {
+            if (IsThreeHourly(Hour)) {
                 SetPrinterFontSize(C, 11);
                 C.Font.Color = clRed;
                 C.Brush.Color = clWhite;
                 if (Labelled) Text(C, Map(HourLabelPoint(D, PoleV, F)), HourLabelText(Hour));
-                C.Pen.Color = clRed;
-                C.Brush.Color = clRed;
-            } else {
-                C.Pen.Color = SunCurveColor;
-                C.Brush.Color = SunCurveColor;
             }
+            C.Pen.Color = HourDotColor(Hour);
+            C.Brush.Color = HourDotColor(Hour);
             Oval(C, Map(D.X - HourDotRadius, D.Y - HourDotRadius),
                  Map(D.X + HourDotRadius, D.Y + HourDotRadius));
             C.Pen.Color = SunCurveColor;

@@ -90,19 +90,16 @@ void DrawCurve(TCanvas& C, const TMonthCurve& Curve, const TSkyFrame& F, int32_t
     for (const TSunSample& Dot : Curve.HourDots) {
         const TIntPoint D = Rounded(Dot.Point);
         const auto Hour = static_cast<int32_t>(Dot.Time);
-        if (Hour % 3 == 0) {
+        if (IsThreeHourly(Hour)) {
             C.Font.Color = clRed;
             C.Brush.Color = clWhite;
             if (Labelled) {
                 const TIntPoint At = Rounded(HourLabelPoint(D, PoleY, F));
                 C.TextOut(At.X, At.Y, HourLabelText(Hour));
             }
-            C.Pen.Color = clRed;
-            C.Brush.Color = clRed;
-        } else {
-            C.Pen.Color = SunCurveColor;
-            C.Brush.Color = SunCurveColor;
         }
+        C.Pen.Color = HourDotColor(Hour);
+        C.Brush.Color = HourDotColor(Hour);
         C.Ellipse(D.X - HourDotRadius, D.Y - HourDotRadius, D.X + HourDotRadius,
                   D.Y + HourDotRadius);
         C.Pen.Color = SunCurveColor;
