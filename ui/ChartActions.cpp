@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the chart menu does in the main window: the place and time, the classic chart, the
-// projection, copying and saving the chart. The horizon's items are in HorizonActions.cpp.
+// layout and the projection, copying and saving the chart. The horizon's items are in
+// HorizonActions.cpp.
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 
+#include "ChartImage.h"
 #include "ChartMenu.h"
 #include "Gazetteer.h"
 #include "ImageOutput.h"
@@ -22,46 +24,56 @@
 
 namespace {
 
-std::optional<TSunMainForm1::TSaveTarget> AskWithFileDialog(QWidget* Parent) {
-    QStringList Filters;
-    for (const TChartFile& File : SavedChartFiles) Filters << ChartFileFilter(File);
-    QString Filter = Filters.front();
-    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString Path = QFileDialog::getSaveFileName(
-        Parent, QStringLiteral("Save Chart As"), QDir(Folder).filePath(QStringLiteral("sun-chart")),
-        Filters.join(QStringLiteral(";;")), &Filter);
-    if (Path.isEmpty()) return std::nullopt;
-    const TChartFile File = ChartFileOfFilter(Filter);
-    return TSunMainForm1::TSaveTarget{WithChartFileExtension(Path, File), File};
+// What a new chart keeps of the one shown: the layout, the projection and the horizon.
+TChartView KeptChoices(const TChartView& Shown) {
+    TChartView Kept;
+    Kept.Layout = Shown.Layout;
+    Kept.Projection = Shown.Projection;
+    Kept.Horizon = Shown.Horizon;
+    return Kept;
 }
 
 }  // namespace
 
-void TSunMainForm1::ShowChart(const TChartView& NewView, double Latitude) {
-    View = NewView;
-    Latitude_ = View.Site ? View.Site->Settings().Site.Latitude : Latitude;
-    ChangeLatitude(0);
-    ChartMenu->Update();
+void TSunMainForm1::ConnectChartMenu() {
+    const auto On = [this](QAction* Action, void (TSunMainForm1::*Click)()) {
+        connect(Action, &QAction::triggered, this, [this, Click] { (this->*Click)(); });
+    };
+    On(ChartMenu->PlaceAndTime, &TSunMainForm1::PlaceAndTimeClick);
+    On(ChartMenu->ClassicChart, &TSunMainForm1::ClassicChartClick);
+    On(ChartMenu->LoadHorizon, &TSunMainForm1::LoadHorizonClick);
+    On(ChartMenu->DrawHorizon, &TSunMainForm1::DrawHorizonClick);
+    On(ChartMenu->SaveHorizon, &TSunMainForm1::SaveHorizonClick);
+    On(ChartMenu->ClearHorizon, &TSunMainForm1::ClearHorizonClick);
+    On(ChartMenu->CopyChart, &TSunMainForm1::CopyChartClick);
+    On(ChartMenu->SaveChartAs, &TSunMainForm1::SaveChartAsClick);
+    On(ChartMenu->Print, &TSunMainForm1::SpeedButton1Click);
+    On(ChartMenu->About, &TSunMainForm1::SpeedButton2Click);
+    connect(ChartMenu->Layouts, &QActionGroup::triggered, this, [this](const QAction* Chosen) {
+        TChartView Next = View;
+        Next.Layout = TChartLayout(Chosen->data().toInt());
+        ShowView(Next);
+    });
+    connect(ChartMenu->Projections, &QActionGroup::triggered, this, [this](const QAction* Chosen) {
+        TChartView Next = View;
+        Next.Projection = TProjection(Chosen->data().toInt());
+        ShowView(Next);
+    });
+    // From the keyboard the menu opens over the chart's zenith, where the pointer would be.
+    connect(ChartMenu->OpenMenu, &QAction::triggered, this,
+            [this] { PopUpChartMenu(ChartCenterX, ChartCenterY); });
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& At) { PopUpChartMenu(At.x(), At.y()); });
 }
 
-void TSunMainForm1::SetProjection(TProjection Projection) {
-    View.Projection = Projection;
-    ChangeLatitude(0);
-    ChartMenu->Update();
-}
-
-void TSunMainForm1::SetLayout(TChartLayout Layout) {
-    View.Layout = Layout;
-    ChangeLatitude(0);
-    ChartMenu->Update();
+void TSunMainForm1::PopUpChartMenu(int X, int Y) {
+    ChartMenu->Update(View, DrawingHorizon());
+    ChartMenu->Menu->popup(Image1->mapToGlobal(QPoint(X, Y)));
 }
 
 void TSunMainForm1::ClassicChartClick() {
-    TChartView Classic;
-    Classic.Layout = View.Layout;
-    Classic.Projection = View.Projection;
-    Classic.Horizon = View.Horizon;
-    ShowChart(Classic, Latitude_);
+    ShowView(KeptChoices(View));
 }
 
 void TSunMainForm1::CopyChartClick() {
@@ -72,33 +84,20 @@ void TSunMainForm1::CopyChartClick() {
 }
 
 void TSunMainForm1::SaveChartAsClick() {
-    const std::optional<TSaveTarget> Target =
-        AskSaveTarget ? AskSaveTarget() : AskWithFileDialog(this);
+    const std::optional<TSaveTarget> Target = Dialogs.SaveTarget();
     if (!Target) return;
     const QString Error =
         SaveChartFile(QFileInfo(Target->Path).absoluteFilePath(), Target->File, View);
-    if (!Error.isEmpty()) Warn(QStringLiteral("The chart was not saved: ") + Error);
+    if (!Error.isEmpty()) Dialogs.Warning(QStringLiteral("The chart was not saved: ") + Error);
 }
 
 void TSunMainForm1::PlaceAndTimeClick() {
     TPlaceDialog Dialog(*Places(), this);
     Dialog.Preset(View.Site.get(), Latitude_, CurrentUtcYear());
-    const bool Accepted =
-        ExecutePlaceDialog ? ExecutePlaceDialog(Dialog) : Dialog.exec() == QDialog::Accepted;
-    if (!Accepted || !Dialog.Result) return;
-    TChartView Site;
-    Site.Layout = View.Layout;
-    Site.Projection = View.Projection;
-    Site.Horizon = View.Horizon;
+    if (!Dialogs.Place(Dialog) || !Dialog.Result) return;
+    TChartView Site = KeptChoices(View);
     Site.Site = std::make_shared<const TSiteChart>(*Dialog.Result);
-    ShowChart(Site, Latitude_);
-}
-
-void TSunMainForm1::Warn(const QString& Message) {
-    if (ShowWarning)
-        ShowWarning(Message);
-    else
-        QMessageBox::warning(this, QStringLiteral("Helivar"), Message);
+    ShowView(Site);
 }
 
 const TGazetteer* TSunMainForm1::Places() {
@@ -107,7 +106,8 @@ const TGazetteer* TSunMainForm1::Places() {
     std::string Error;
     // Without the places the dialog still takes coordinates and a zone.
     if (!Places_->Load(PlacesFilePath(), Error))
-        Warn(QStringLiteral("The places could not be read, so only coordinates can be given: ") +
-             QString::fromStdString(Error));
+        Dialogs.Warning(
+            QStringLiteral("The places could not be read, so only coordinates can be given: ") +
+            QString::fromStdString(Error));
     return Places_.get();
 }

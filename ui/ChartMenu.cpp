@@ -5,10 +5,9 @@
 #include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
+#include <vector>
 
-#include "ChartImage.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
+#include "ChartView.h"
 
 namespace {
 
@@ -29,78 +28,90 @@ QAction* NewAction(QWidget& Window, const QString& Text, const QKeySequence& Key
     return Action;
 }
 
+struct TChoice {
+    QString Text;
+    int Value;
+    QString Tip;  // none: the text says all there is
+};
+
+// A submenu of exclusive checkable choices, each action holding its choice's value as data.
+QActionGroup* NewChoiceMenu(QMenu*& Sub, QMenu& Parent, QObject& Owner, const QString& Title,
+                            const QString& Name, const QString& Description,
+                            const std::vector<TChoice>& Choices) {
+    Sub = new QMenu(Title, &Parent);
+    Sub->setAccessibleName(Name);
+    Sub->setAccessibleDescription(Description);
+    auto* Group = new QActionGroup(&Owner);
+    Group->setExclusive(true);
+    for (const TChoice& Choice : Choices) {
+        QAction* Action = Group->addAction(Choice.Text);
+        Action->setCheckable(true);
+        Action->setData(Choice.Value);
+        if (!Choice.Tip.isEmpty()) Action->setStatusTip(Choice.Tip);
+    }
+    Sub->addActions(Group->actions());
+    return Group;
+}
+
+void CheckChoice(QActionGroup& Group, int Value) {
+    for (QAction* Action : Group.actions()) Action->setChecked(Action->data().toInt() == Value);
+}
+
 }  // namespace
 
-TChartMenu::TChartMenu(TSunMainForm1& Form) : QObject(&Form), Form_(Form) {
-    Menu = new QMenu(&Form);
+TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
+    Menu = new QMenu(&Window);
     Menu->setAccessibleName(QStringLiteral("Chart menu"));
     Menu->setAccessibleDescription(QStringLiteral("What else the chart can show and do"));
 
-    PlaceAndTime =
-        NewAction(Form, QStringLiteral("&Place and Time\u2026"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                  QStringLiteral("Draws the chart for a place on its clock and year"));
+    PlaceAndTime = NewAction(Window, QStringLiteral("&Place and Time\u2026"),
+                             QKeySequence(Qt::CTRL | Qt::Key_L),
+                             QStringLiteral("Draws the chart for a place on its clock and year"));
     ClassicChart =
-        NewAction(Form, QStringLiteral("&Classic Chart"), {},
+        NewAction(Window, QStringLiteral("&Classic Chart"), {},
                   QStringLiteral("Back to the classic chart in solar time for the latitude shown"));
 
-    LayoutMenu = new QMenu(QStringLiteral("La&yout"), Menu);
-    LayoutMenu->setAccessibleName(QStringLiteral("Layout"));
-    LayoutMenu->setAccessibleDescription(
-        QStringLiteral("The sky as a disc, or azimuth across and elevation up"));
-    Layouts = new QActionGroup(this);
-    Layouts->setExclusive(true);
-    for (const TChartLayout L : {TChartLayout::Polar, TChartLayout::Rectangular}) {
-        QAction* Action = Layouts->addAction(Capitalised(LayoutName(L)));
-        Action->setCheckable(true);
-        Action->setData(int(L));
-        Action->setStatusTip(L == TChartLayout::Polar
-                                 ? QStringLiteral("The sky as a disc, the zenith in the middle")
-                                 : QStringLiteral("Azimuth across, elevation up: the horizon as "
-                                                  "a skyline"));
-        connect(Action, &QAction::triggered, this, [this, L] { Form_.SetLayout(L); });
-    }
-    LayoutMenu->addActions(Layouts->actions());
+    Layouts = NewChoiceMenu(
+        LayoutMenu, *Menu, *this, QStringLiteral("La&yout"), QStringLiteral("Layout"),
+        QStringLiteral("The sky as a disc, or azimuth across and elevation up"),
+        {{Capitalised(LayoutName(TChartLayout::Polar)), int(TChartLayout::Polar),
+          QStringLiteral("The sky as a disc, the zenith in the middle")},
+         {Capitalised(LayoutName(TChartLayout::Rectangular)), int(TChartLayout::Rectangular),
+          QStringLiteral("Azimuth across, elevation up: the horizon as a skyline")}});
 
-    ProjectionMenu = new QMenu(QStringLiteral("P&rojection"), Menu);
-    ProjectionMenu->setAccessibleName(QStringLiteral("Projection"));
-    ProjectionMenu->setAccessibleDescription(
-        QStringLiteral("How far from the centre an elevation is drawn"));
-    Projections = new QActionGroup(this);
-    Projections->setExclusive(true);
-    for (const TProjection P : AllProjections) {
-        QAction* Action = Projections->addAction(Capitalised(ProjectionName(P)));
-        Action->setCheckable(true);
-        Action->setData(int(P));
-        connect(Action, &QAction::triggered, this, [this, P] { Form_.SetProjection(P); });
-    }
-    ProjectionMenu->addActions(Projections->actions());
+    std::vector<TChoice> ProjectionChoices;
+    for (const TProjection P : AllProjections)
+        ProjectionChoices.push_back({Capitalised(ProjectionName(P)), int(P), {}});
+    Projections = NewChoiceMenu(
+        ProjectionMenu, *Menu, *this, QStringLiteral("P&rojection"), QStringLiteral("Projection"),
+        QStringLiteral("How far from the centre an elevation is drawn"), ProjectionChoices);
 
     HorizonMenu = new QMenu(QStringLiteral("&Horizon"), Menu);
     HorizonMenu->setAccessibleName(QStringLiteral("Horizon"));
     HorizonMenu->setAccessibleDescription(
         QStringLiteral("What blocks the sun at the site, drawn grey under its paths"));
-    LoadHorizon = NewAction(Form, QStringLiteral("&Load\u2026"), {},
+    LoadHorizon = NewAction(Window, QStringLiteral("&Load\u2026"), {},
                             QStringLiteral("Reads a horizon profile: azimuths and elevations"));
-    DrawHorizon = NewAction(Form, QStringLiteral("&Draw"), {},
+    DrawHorizon = NewAction(Window, QStringLiteral("&Draw"), {},
                             QStringLiteral("Each click on the chart adds a point of the horizon; "
                                            "Backspace takes it back, Enter ends, Escape cancels"));
     DrawHorizon->setCheckable(true);
-    SaveHorizon = NewAction(Form, QStringLiteral("&Save\u2026"), {},
+    SaveHorizon = NewAction(Window, QStringLiteral("&Save\u2026"), {},
                             QStringLiteral("Writes the horizon profile as a text file"));
-    ClearHorizon = NewAction(Form, QStringLiteral("&Clear"), {},
+    ClearHorizon = NewAction(Window, QStringLiteral("&Clear"), {},
                              QStringLiteral("Takes the horizon off the chart"));
     HorizonMenu->addActions({LoadHorizon, DrawHorizon, SaveHorizon, ClearHorizon});
 
-    CopyChart = NewAction(Form, QStringLiteral("C&opy Chart"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    CopyChart = NewAction(Window, QStringLiteral("C&opy Chart"), QKeySequence(Qt::CTRL | Qt::Key_C),
                           QStringLiteral("Copies the chart as a picture and as SVG"));
-    SaveChartAs =
-        NewAction(Form, QStringLiteral("&Save Chart As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                  QStringLiteral("Saves the chart as PNG, SVG, PDF, CSV or its sun hours table"));
-    Print = NewAction(Form, QStringLiteral("Pr&int\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    SaveChartAs = NewAction(
+        Window, QStringLiteral("&Save Chart As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        QStringLiteral("Saves the chart as PNG, SVG, PDF, CSV or its sun hours table"));
+    Print = NewAction(Window, QStringLiteral("Pr&int\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
                       QStringLiteral("Prints the sun chart on one landscape page"));
-    About = NewAction(Form, QStringLiteral("&About"), QKeySequence(Qt::Key_F1),
+    About = NewAction(Window, QStringLiteral("&About"), QKeySequence(Qt::Key_F1),
                       QStringLiteral("Tells what a sun chart is and shows the release"));
-    OpenMenu = NewAction(Form, QStringLiteral("Chart Menu"), {}, {});
+    OpenMenu = NewAction(Window, QStringLiteral("Chart Menu"), {}, {});
     OpenMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
 
     Menu->addAction(PlaceAndTime);
@@ -115,24 +126,6 @@ TChartMenu::TChartMenu(TSunMainForm1& Form) : QObject(&Form), Form_(Form) {
     Menu->addAction(Print);
     Menu->addSeparator();
     Menu->addAction(About);
-
-    connect(PlaceAndTime, &QAction::triggered, this, [this] { Form_.PlaceAndTimeClick(); });
-    connect(ClassicChart, &QAction::triggered, this, [this] { Form_.ClassicChartClick(); });
-    connect(LoadHorizon, &QAction::triggered, this, [this] { Form_.LoadHorizonClick(); });
-    connect(DrawHorizon, &QAction::triggered, this, [this] { Form_.DrawHorizonClick(); });
-    connect(SaveHorizon, &QAction::triggered, this, [this] { Form_.SaveHorizonClick(); });
-    connect(ClearHorizon, &QAction::triggered, this, [this] { Form_.ClearHorizonClick(); });
-    connect(CopyChart, &QAction::triggered, this, [this] { Form_.CopyChartClick(); });
-    connect(SaveChartAs, &QAction::triggered, this, [this] { Form_.SaveChartAsClick(); });
-    connect(Print, &QAction::triggered, this, [this] { Form_.SpeedButton1Click(); });
-    connect(About, &QAction::triggered, this, [this] { Form_.SpeedButton2Click(); });
-    // From the keyboard the menu opens over the chart's zenith, where the pointer would be.
-    connect(OpenMenu, &QAction::triggered, this, [this] { PopUpAt(ChartCenterX, ChartCenterY); });
-
-    Form.Image1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Form.Image1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& At) { PopUpAt(At.x(), At.y()); });
-    Update();
 }
 
 bool TChartMenu::HandleKey(const QKeyEvent& Event) {
@@ -150,19 +143,12 @@ bool TChartMenu::HandleKey(const QKeyEvent& Event) {
     return false;
 }
 
-void TChartMenu::PopUpAt(int X, int Y) {
-    Update();
-    Menu->popup(Form_.Image1->mapToGlobal(QPoint(X, Y)));
-}
-
-void TChartMenu::Update() {
-    for (QAction* Action : Layouts->actions())
-        Action->setChecked(Action->data().toInt() == int(Form_.View.Layout));
-    ProjectionMenu->setEnabled(Form_.View.Layout == TChartLayout::Polar);
-    for (QAction* Action : Projections->actions())
-        Action->setChecked(Action->data().toInt() == int(Form_.View.Projection));
-    ClassicChart->setEnabled(Form_.View.Site != nullptr);
-    DrawHorizon->setChecked(Form_.DrawingHorizon());
-    SaveHorizon->setEnabled(Form_.View.Horizon != nullptr);
-    ClearHorizon->setEnabled(Form_.View.Horizon != nullptr);
+void TChartMenu::Update(const TChartView& View, bool DrawingHorizon) {
+    CheckChoice(*Layouts, int(View.Layout));
+    ProjectionMenu->setEnabled(View.Layout == TChartLayout::Polar);
+    CheckChoice(*Projections, int(View.Projection));
+    ClassicChart->setEnabled(View.Site != nullptr);
+    DrawHorizon->setChecked(DrawingHorizon);
+    SaveHorizon->setEnabled(View.Horizon != nullptr);
+    ClearHorizon->setEnabled(View.Horizon != nullptr);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's context menu and the window's shortcuts for it: the place and time, back to the
-// classic chart, the projection, the horizon, copy, save, print and about. The menu holds what the
-// designed layout has no room for; none of it takes the focus from the window.
+// classic chart, the layout, the projection, the horizon, copy, save, print and about. The menu
+// holds what the designed layout has no room for; none of it takes the focus from the window. The
+// menu only builds its actions: the window connects them to what they do.
 #pragma once
 
 #include <QObject>
@@ -10,19 +11,21 @@ class QAction;
 class QKeyEvent;
 class QActionGroup;
 class QMenu;
-class TSunMainForm1;
+class QWidget;
+struct TChartView;
 
 class TChartMenu : public QObject {
   public:
-    explicit TChartMenu(TSunMainForm1& Form);
+    // The menu and its actions, owned by Window.
+    explicit TChartMenu(QWidget& Window);
 
     QMenu* Menu;
     QAction* PlaceAndTime;  // Ctrl+L
     QAction* ClassicChart;
     QMenu* LayoutMenu;
-    QActionGroup* Layouts;      // Polar, then Rectangular, checkable
+    QActionGroup* Layouts;      // Polar, then Rectangular, checkable; each holds its TChartLayout
     QMenu* ProjectionMenu;      // greyed on the rectangular layout, which has none
-    QActionGroup* Projections;  // one checkable action per projection, in AllProjections order
+    QActionGroup* Projections;  // one checkable action per TProjection, in AllProjections order
     QMenu* HorizonMenu;
     QAction* LoadHorizon;
     QAction* DrawHorizon;  // checked while the horizon is drawn by clicks
@@ -36,13 +39,7 @@ class TChartMenu : public QObject {
 
     // Runs the command whose shortcut a key press of the user is; false for any other key.
     bool HandleKey(const QKeyEvent& Event);
-    // Opens the menu at a point of the chart image (its own pixels).
-    void PopUpAt(int X, int Y);
-    // Checks the layout and the projection the window draws and whether a horizon is drawn by
-    // clicks; enables Classic Chart only on a site chart, and Save and Clear of the horizon only
-    // with one.
-    void Update();
-
-  private:
-    TSunMainForm1& Form_;
+    // Checks the layout and the projection of View, and Draw while a horizon is drawn by clicks;
+    // enables Classic Chart only on a site chart, and Save and Clear of the horizon only with one.
+    void Update(const TChartView& View, bool DrawingHorizon);
 };

@@ -2,7 +2,6 @@
 // The chart menu's horizon items in the main window: loading a profile, drawing one by clicks on
 // the chart, saving it in the program's own format, and clearing it.
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,18 +20,10 @@
 
 namespace {
 
-QString AskWithFileDialog(QWidget* Parent, bool ForSaving) {
-    const QString Folder = QDir::homePath();
-    if (!ForSaving)
-        return QFileDialog::getOpenFileName(
-            Parent, QStringLiteral("Load Horizon"), Folder,
-            QStringLiteral("Horizon profiles (*.txt *.csv);;All files (*)"));
-    QString Path =
-        QFileDialog::getSaveFileName(Parent, QStringLiteral("Save Horizon"),
-                                     QDir(Folder).filePath(QStringLiteral("horizon.txt")),
-                                     QStringLiteral("Horizon profile (*.txt)"));
-    if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) Path += QStringLiteral(".txt");
-    return Path;
+// View with Profile as its horizon; none when the profile is empty.
+TChartView WithHorizon(TChartView View, const THorizonProfile& Profile) {
+    View.Horizon = Profile.IsEmpty() ? nullptr : std::make_shared<const THorizonProfile>(Profile);
+    return View;
 }
 
 // What the read-out shows, so that the saved point is the one the user saw.
@@ -42,37 +33,32 @@ double Tenths(double Degrees) {
 
 }  // namespace
 
-void TSunMainForm1::ShowHorizon(const THorizonProfile& Profile) {
-    View.Horizon = Profile.IsEmpty() ? nullptr : std::make_shared<const THorizonProfile>(Profile);
-    ChangeLatitude(0);
-    ChartMenu->Update();
-}
-
 void TSunMainForm1::LoadHorizonClick() {
-    const QString Path = AskHorizonFile ? AskHorizonFile(false) : AskWithFileDialog(this, false);
+    const QString Path = Dialogs.HorizonFile(false);
     if (Path.isEmpty()) return;
     // A named pipe or a device would hold the window until something writes to it.
     const THorizonRead Read = ReadHorizonRegularFile(QFile::encodeName(Path).toStdString());
     if (!Read.Error.empty()) {
-        Warn(QStringLiteral("The horizon was not loaded: ") + QString::fromStdString(Read.Error));
+        Dialogs.Warning(QStringLiteral("The horizon was not loaded: ") +
+                        QString::fromStdString(Read.Error));
         return;
     }
     DropSketch();
-    ShowHorizon(Read.Profile);
+    ShowView(WithHorizon(View, Read.Profile));
 }
 
 void TSunMainForm1::SaveHorizonClick() {
     if (!View.Horizon) return;
-    const QString Path = AskHorizonFile ? AskHorizonFile(true) : AskWithFileDialog(this, true);
+    const QString Path = Dialogs.HorizonFile(true);
     if (Path.isEmpty()) return;
     const QString Error =
         WriteWholeFile(QFileInfo(Path).absoluteFilePath(), WriteHorizonText(*View.Horizon));
-    if (!Error.isEmpty()) Warn(QStringLiteral("The horizon was not saved: ") + Error);
+    if (!Error.isEmpty()) Dialogs.Warning(QStringLiteral("The horizon was not saved: ") + Error);
 }
 
 void TSunMainForm1::ClearHorizonClick() {
     DropSketch();
-    ShowHorizon({});
+    ShowView(WithHorizon(View, {}));
 }
 
 void TSunMainForm1::DrawHorizonClick() {
@@ -82,7 +68,7 @@ void TSunMainForm1::DrawHorizonClick() {
     }
     Sketch_ = std::make_unique<THorizonSketch>(View.Horizon ? *View.Horizon : THorizonProfile());
     Image1->setCursor(Qt::CrossCursor);
-    ChartMenu->Update();
+    ChartMenu->Update(View, DrawingHorizon());
     StatusBar->setText(DrawingHint());
     Announcer_->Changed();
 }
@@ -97,7 +83,7 @@ void TSunMainForm1::EndHorizonDrawing(bool Keep) {
     const bool Drawn = Keep && Sketch_->AddedCount() > 0;
     const THorizonProfile Profile = Drawn ? Sketch_->Profile() : Sketch_->Start();
     DropSketch();
-    ShowHorizon(Profile);
+    ShowView(WithHorizon(View, Profile));
     StatusBar->setText(Drawn  ? QStringLiteral(" Horizon drawn ")
                        : Keep ? QStringLiteral(" No points drawn: the horizon is unchanged ")
                               : QStringLiteral(" Drawing cancelled "));
@@ -112,7 +98,7 @@ bool TSunMainForm1::AddHorizonPoint(int X, int Y) {
     // The read-out counts from south, west positive; a profile from north through east (the
     // sketch takes 360 as north, 0).
     Sketch_->Add({Tenths(CompassFromSouthAzimuth(Sky.Azimuth)), Tenths(Sky.Elevation)});
-    ShowHorizon(Sketch_->Profile());
+    ShowView(WithHorizon(View, Sketch_->Profile()));
     Image1MouseMove(X, Y);
     Announcer_->Changed();
     return true;
@@ -121,7 +107,7 @@ bool TSunMainForm1::AddHorizonPoint(int X, int Y) {
 bool TSunMainForm1::HandleDrawingKey(const QKeyEvent& Event) {
     switch (Event.key()) {
         case Qt::Key_Backspace:
-            if (Sketch_->TakeBack()) ShowHorizon(Sketch_->Profile());
+            if (Sketch_->TakeBack()) ShowView(WithHorizon(View, Sketch_->Profile()));
             StatusBar->setText(DrawingHint());
             Announcer_->Changed();
             return true;

@@ -3,7 +3,6 @@
 // helivar-chart's PDF output.
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -43,9 +42,7 @@ void TSunMainForm1::PrintChart() {
     }
 
     PreparePrintDialog(*PrintDialog1);
-    const bool Accepted = ExecutePrintDialog ? ExecutePrintDialog(*PrintDialog1)
-                                             : PrintDialog1->exec() == QDialog::Accepted;
-    if (!Accepted) return;
+    if (!Dialogs.Print(*PrintDialog1)) return;
 
     const QString StatusBefore = StatusBar->text();
     PrintedChart.View = View;  // the page shows the chart the window shows
@@ -54,6 +51,6 @@ void TSunMainForm1::PrintChart() {
                            [this] { StatusBar->setText(QString::fromLatin1(PrintingStatus)); });
     if (!Result.Printed) {
         StatusBar->setText(StatusBefore);
-        QMessageBox::warning(this, QStringLiteral("Helivar"), Result.Error);
+        Dialogs.Warning(Result.Error);
     }
 }

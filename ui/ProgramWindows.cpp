@@ -21,5 +21,7 @@ TProgramWindows::~TProgramWindows() {
 }
 
 void TProgramWindows::StartWith(const THelivarStart& Start) {
-    Main_->ShowChart(Start.View, Start.Latitude);
+    Main_->ShowView(Start.View);
+    // A site chart brings its own latitude.
+    if (!Start.View.Site) Main_->ShowLatitude(Start.Latitude);
 }

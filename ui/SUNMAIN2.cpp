@@ -65,7 +65,7 @@ QString LatitudeWords(double Latitude, int32_t Decimals, const char* North, cons
 
 }  // namespace
 
-TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
+TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDialogs(*this)) {
     // The window as designed; FormCreate then lays it out for the client size.
     setWindowTitle(QStringLiteral("Helivar  (c) 2026 the Helivar authors"));
     setFont(ArialPixels(13));
@@ -131,8 +131,9 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
         return true;
     };
 
-    FormCreate();
     ChartMenu = new TChartMenu(*this);
+    ConnectChartMenu();
+    FormCreate();
 }
 
 void TSunMainForm1::FormCreate() {
@@ -151,18 +152,28 @@ void TSunMainForm1::FormCreate() {
     StatusBar->setGeometry(3, H - 25, W - 6, 22);
 
     SunPos.Init();
-    Latitude_ = 51.0;
-    ChangeLatitude(0);
+    ShowLatitude(51.0);
 }
 
 void TSunMainForm1::ChangeLatitude(double Step) {
-    Latitude_ = MinReal(90, MaxReal(-90, Latitude_ + Step));
+    ShowLatitude(Latitude_ + Step);
+}
+
+void TSunMainForm1::ShowLatitude(double Latitude) {
+    Latitude_ = MinReal(90, MaxReal(-90, Latitude));
+    TChartView Moved = View;
+    if (Moved.Site && Moved.Site->Settings().Site.Latitude != Latitude_)
+        Moved.Site = std::make_shared<const TSiteChart>(Moved.Site->WithLatitude(Latitude_));
+    ShowView(Moved);
+}
+
+void TSunMainForm1::ShowView(const TChartView& NewView) {
+    View = NewView;
+    if (View.Site) Latitude_ = View.Site->Settings().Site.Latitude;
     Label1->setText(Latin1(HemisphereText(Latitude_, 5, 1, "\xB0N ", "\xB0S ")));
     Label1->adjustSize();
     Label1->setAccessibleName(QStringLiteral("Latitude ") +
                               LatitudeWords(Latitude_, 1, "\xB0 north", "\xB0 south"));
-    if (View.Site && View.Site->Settings().Site.Latitude != Latitude_)
-        View.Site = std::make_shared<const TSiteChart>(View.Site->WithLatitude(Latitude_));
     if (View.Site) {
         const TSiteChart& Site = *View.Site;
         Image1->setAccessibleDescription(QString::fromStdString("Sun chart " + Site.TitleText() +
@@ -174,6 +185,7 @@ void TSunMainForm1::ChangeLatitude(double Step) {
     }
     ChartLatitude = Latitude_;
     DrawSunChart(*Image1, View);
+    ChartMenu->Update(View, DrawingHorizon());
 }
 
 void TSunMainForm1::FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) {

@@ -6,12 +6,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 
-#include "ChartFile.h"
+#include "ChartView.h"
 #include "PrintedChart.h"
+#include "WindowDialogs.h"
 
 class QLabel;
 class TChartMenu;
@@ -48,7 +47,8 @@ class TSunMainForm1 : public QWidget {
     QLabel* StatusBar;
 
     void FormCreate();
-    // The only way the latitude changes: clamps to the poles, writes the label, redraws.
+    // A latitude step of the keys and the spin button: ShowLatitude at Step degrees north of the
+    // latitude shown.
     void ChangeLatitude(double Step);
     // Key is a virtual-key code (33..40 step the latitude); modifiers make no difference.
     void FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers Shift);
@@ -62,19 +62,25 @@ class TSunMainForm1 : public QWidget {
 
     // The print job: the dialog, then one landscape page with the printed chart.
     void PrintChart();
-    // Shows the print dialog modally and answers whether to print; tests answer in its place.
-    std::function<bool(QPrintDialog&)> ExecutePrintDialog;
     // The printed chart; its DrawPrintedChart draws one page.
     TPrintedChart PrintedChart;
-    // What the chart is drawn for beyond the latitude; the classic chart by default.
+    // What the chart is drawn for beyond the latitude; the classic chart by default. Changed
+    // through ShowView.
     TChartView View;
+    // What the window asks the user through: the modal dialogs unless a test answers instead.
+    TWindowDialogs Dialogs;
+
+    // Shows NewView: a site chart at its site's latitude, the classic chart at the latitude shown.
+    // Writes the latitude's label, redraws and brings the chart menu up to date.
+    void ShowView(const TChartView& NewView);
+    // Moves the chart to Latitude degrees north (south negative), clamped to the poles; a site
+    // chart is traced again there.
+    void ShowLatitude(double Latitude);
 
     // The context menu and the shortcuts of everything beyond the classic chart.
     TChartMenu* ChartMenu = nullptr;
-    // Draws View at Latitude: a site chart at its own latitude, or the classic chart.
-    void ShowChart(const TChartView& NewView, double Latitude);
-    void SetProjection(TProjection Projection);
-    void SetLayout(TChartLayout Layout);
+    // Opens the chart menu at a point of the chart image (its own pixels).
+    void PopUpChartMenu(int X, int Y);
     void PlaceAndTimeClick();
     void ClassicChartClick();
     void CopyChartClick();
@@ -86,32 +92,18 @@ class TSunMainForm1 : public QWidget {
     void ClearHorizonClick();
     bool DrawingHorizon() const { return Sketch_ != nullptr; }
 
-    // Where Save Chart As writes and as what: asks with a file dialog; tests answer in its place.
-    struct TSaveTarget {
-        QString Path;
-        TChartFile File;
-    };
-    std::function<std::optional<TSaveTarget>()> AskSaveTarget;
-    // The horizon file to load (ForSaving false) or to save: asks with a file dialog; tests answer
-    // in its place. Empty when the user cancelled.
-    std::function<QString(bool ForSaving)> AskHorizonFile;
-    // Shows the dialog modally and answers whether it was accepted; tests answer in its place.
-    std::function<bool(TPlaceDialog&)> ExecutePlaceDialog;
-    // Tells the user what went wrong; a warning box unless a test listens in its place.
-    std::function<void(const QString&)> ShowWarning;
-
   protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
   private:
+    // The latitude shown, degrees north: the site's on a site chart. ChartLatitude is set from it.
     double Latitude_ = 51.0;
     bool PrintJobRunning_ = false;
-    void Warn(const QString& Message);
     TStatusAnnouncer* Announcer_ = nullptr;
     // The horizon being drawn by clicks; none outside Draw mode.
     std::unique_ptr<THorizonSketch> Sketch_;
-    void ShowHorizon(const THorizonProfile& Profile);
+    void ConnectChartMenu();
     void EndHorizonDrawing(bool Keep);
     void DropSketch();  // the drawing ends, its points kept or not by the caller
     bool AddHorizonPoint(int X, int Y);

@@ -120,11 +120,11 @@ TEST_F(ChartMenuTest, TheMenuKeyAndShiftF10OpenItOverTheChart) {
 
 TEST_F(ChartMenuTest, EachShortcutDoesItsItemsJob) {
     int PlaceDialogs = 0, SaveAsks = 0, PrintDialogs = 0;
-    Form->ExecutePlaceDialog = [&](TPlaceDialog&) { return ++PlaceDialogs, false; };
-    Form->AskSaveTarget = [&]() -> std::optional<TSunMainForm1::TSaveTarget> {
+    Form->Dialogs.Place = [&](TPlaceDialog&) { return ++PlaceDialogs, false; };
+    Form->Dialogs.SaveTarget = [&]() -> std::optional<TSaveTarget> {
         return ++SaveAsks, std::nullopt;
     };
-    Form->ExecutePrintDialog = [&](QPrintDialog&) { return ++PrintDialogs, false; };
+    Form->Dialogs.Print = [&](QPrintDialog&) { return ++PrintDialogs, false; };
 
     QTest::keyClick(Form->windowHandle(), Qt::Key_L, Qt::ControlModifier);
     QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
@@ -146,7 +146,7 @@ TEST_F(ChartMenuTest, EachShortcutDoesItsItemsJob) {
 
 TEST_F(ChartMenuTest, KeyEventsTheProgramSendsItselfOpenNothing) {
     int PlaceDialogs = 0;
-    Form->ExecutePlaceDialog = [&](TPlaceDialog&) { return ++PlaceDialogs, false; };
+    Form->Dialogs.Place = [&](TPlaceDialog&) { return ++PlaceDialogs, false; };
     const struct {
         int Key;
         Qt::KeyboardModifiers Modifiers;
@@ -231,9 +231,9 @@ TEST_F(ChartMenuTest, SaveAsWritesEachTypeTheUserChose) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         const QString Path = Dir.filePath(QString::fromLatin1(C.Name));
-        Form->AskSaveTarget = [&] { return TSunMainForm1::TSaveTarget{Path, C.Type}; };
+        Form->Dialogs.SaveTarget = [&] { return TSaveTarget{Path, C.Type}; };
         QString Warning;
-        Form->ShowWarning = [&](const QString& Text) { Warning = Text; };
+        Form->Dialogs.Warning = [&](const QString& Text) { Warning = Text; };
         QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(Warning.isEmpty()) << Warning.toStdString();
         QFile File(Path);
@@ -266,11 +266,9 @@ TEST_F(ChartMenuTest, AFailedSaveSaysSoAndLeavesNothing) {
                                Dir.filePath(QStringLiteral("taken.png")), Pipe};
     for (const QString& Path : Targets) {
         SCOPED_TRACE(Path.toStdString());
-        Form->AskSaveTarget = [&] {
-            return TSunMainForm1::TSaveTarget{Path, TChartFile{TChartFormat::Png}};
-        };
+        Form->Dialogs.SaveTarget = [&] { return TSaveTarget{Path, TChartFile{TChartFormat::Png}}; };
         QString Warning;
-        Form->ShowWarning = [&](const QString& Text) { Warning = Text; };
+        Form->Dialogs.Warning = [&](const QString& Text) { Warning = Text; };
         QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(Warning.startsWith(Q(u"The chart was not saved: "))) << Warning.toStdString();
         EXPECT_TRUE(Warning.contains(Path)) << Warning.toStdString();

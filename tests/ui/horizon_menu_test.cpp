@@ -39,8 +39,10 @@ class HorizonMenuTest : public TActiveWindowTest {
     void SetUp() override {
         TActiveWindowTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
-        Form->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-        Form->AskHorizonFile = [this](bool ForSaving) { return ForSaving ? SavePath : LoadPath; };
+        Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
+        Form->Dialogs.HorizonFile = [this](bool ForSaving) {
+            return ForSaving ? SavePath : LoadPath;
+        };
     }
     // Right click on the chart, then the Horizon submenu, then Item: as a user picks it.
     void Choose(QAction* Item) {
@@ -252,9 +254,7 @@ TEST_F(HorizonMenuTest, TheHoursTableCountsTheSunOnlyAboveTheHorizon) {
     Click(275, 375);
     Key(Qt::Key_Enter);
     const QString Path = Dir.filePath(QStringLiteral("hours.csv"));
-    Form->AskSaveTarget = [&] {
-        return TSunMainForm1::TSaveTarget{Path, TChartFile{TChartFormat::Hours}};
-    };
+    Form->Dialogs.SaveTarget = [&] { return TSaveTarget{Path, TChartFile{TChartFormat::Hours}}; };
     QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     const QList<QByteArray> Lines = ReadAll(Path).trimmed().split('\n');
     ASSERT_EQ(Lines.size(), 8) << ReadAll(Path).toStdString();

@@ -54,6 +54,11 @@ class LayoutMenuTest : public TActiveWindowTest {
         return Form->StatusBar->text();
     }
     void Click(int X, int Y) { QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, QPoint(X, Y)); }
+    void ShowLayout(TChartLayout L) {
+        TChartView Next = Form->View;
+        Next.Layout = L;
+        Form->ShowView(Next);
+    }
 };
 
 QString Reading(const char16_t* Elevation, const char16_t* Azimuth) {
@@ -86,7 +91,7 @@ TEST_F(LayoutMenuTest, ChosenInTheMenuKeptAcrossChartsAndTheProjectionGreyed) {
 // The plot is 560 x 430 pixels from (40, 50): 360 degrees of azimuth across, 1.556 px a degree,
 // and 90 of elevation up from y = 480, 4.778 px a degree.
 TEST_F(LayoutMenuTest, TheReadOutInvertsThePlotInBothHemispheres) {
-    Form->SetLayout(TChartLayout::Rectangular);
+    ShowLayout(TChartLayout::Rectangular);
     const struct {
         int X, Y;
         QString Text;
@@ -101,7 +106,7 @@ TEST_F(LayoutMenuTest, TheReadOutInvertsThePlotInBothHemispheres) {
     for (const auto& C : North) EXPECT_EQ(ReadOut(C.X, C.Y), C.Text) << C.X << "," << C.Y;
 
     // South of the equator north is in the middle and west to its left.
-    Form->ShowChart(Form->View, -30);
+    Form->ShowLatitude(-30);
     EXPECT_EQ(ReadOut(320, 265), Reading(u"  45.0", u" 180.0"));
     EXPECT_EQ(ReadOut(180, 394), Reading(u"  18.0", u"  90.0"));
 }
@@ -133,7 +138,7 @@ TEST_F(LayoutMenuTest, AHorizonDrawnByClicksIsTheOneThePolarChartsClicksMake) {
         QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
         return PointsOf(Form->View.Horizon.get());
     };
-    Form->SetLayout(TChartLayout::Rectangular);
+    ShowLayout(TChartLayout::Rectangular);
     const TPoints Rectangular = Draw({{320, 265}, {180, 394}, {460, 136}});
     EXPECT_EQ(Rectangular, (TPoints{{90, 18}, {180, 45}, {270, 72}}));
     TChartView Shown;
@@ -143,7 +148,7 @@ TEST_F(LayoutMenuTest, AHorizonDrawnByClicksIsTheOneThePolarChartsClicksMake) {
 
     // On the polar chart an elevation e stands 250 (90 - e) / 90 pixels from (275, 275).
     Form->ClearHorizonClick();
-    Form->SetLayout(TChartLayout::Polar);
+    ShowLayout(TChartLayout::Polar);
     EXPECT_EQ(Draw({{275, 400}, {475, 275}, {225, 275}}), Rectangular);
 }
 

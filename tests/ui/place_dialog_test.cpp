@@ -39,7 +39,7 @@ class PlaceDialogTest : public TActiveWindowTest {
         // closes.
         Form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Form));
-        Form->ExecutePlaceDialog = [&](TPlaceDialog& Dialog) {
+        Form->Dialogs.Place = [&](TPlaceDialog& Dialog) {
             Opened = true;
             Dialog.show();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&Dialog));

@@ -47,7 +47,7 @@ class PrintJobTest : public TShownWindowTest {
     // Answers the dialog as a person would: a PDF file, the orientation and range given.
     void AnswerWithPdf(const QString& Path, QPageLayout::Orientation Orientation,
                        QPrinter::PrintRange Range = QPrinter::AllPages) {
-        Form->ExecutePrintDialog = [=, this](QPrintDialog& Dialog) {
+        Form->Dialogs.Print = [=, this](QPrintDialog& Dialog) {
             ++DialogShown;
             QPrinter* Printer = Dialog.printer();
             Printer->setOutputFormat(QPrinter::PdfFormat);
@@ -87,7 +87,7 @@ class PrintJobTest : public TShownWindowTest {
 
 TEST_F(PrintJobTest, CancellingTheDialogChangesNothing) {
     const QString Path = Dir.filePath("cancelled.pdf");
-    Form->ExecutePrintDialog = [&](QPrintDialog& Dialog) {
+    Form->Dialogs.Print = [&](QPrintDialog& Dialog) {
         Dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
         Dialog.printer()->setOutputFileName(Path);
         return false;
@@ -103,7 +103,7 @@ TEST_F(PrintJobTest, CancellingTheDialogChangesNothing) {
 // The dialog is set up as the job wants it every time it is shown.
 TEST_F(PrintJobTest, TheDialogOffersPageOneOnlyWithAllPagesChosen) {
     int Checked = 0;
-    Form->ExecutePrintDialog = [&](QPrintDialog& Dialog) {
+    Form->Dialogs.Print = [&](QPrintDialog& Dialog) {
         ++Checked;
         EXPECT_EQ(Dialog.minPage(), 1);
         EXPECT_EQ(Dialog.maxPage(), 1);

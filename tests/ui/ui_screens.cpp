@@ -77,12 +77,12 @@ int main(int argc, char** argv) {
 
     MainForm.activateWindow();
     QTest::qWait(300);
-    MainForm.ChartMenu->PopUpAt(300, 200);
+    MainForm.PopUpChartMenu(300, 200);
     QTest::qWait(500);
     Ok = SaveScreen(Out.filePath(QStringLiteral("menu.png"))) && Ok;
     MainForm.ChartMenu->Menu->close();
 
-    MainForm.ExecutePlaceDialog = [&](TPlaceDialog& Dialog) {
+    MainForm.Dialogs.Place = [&](TPlaceDialog& Dialog) {
         QTimer::singleShot(300, &Dialog, [&] {
             QTest::keyClicks(Dialog.PlaceEdit, QStringLiteral("Berl"));
             QTest::qWait(300);
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("site-chart.png"))) && Ok;
 
-    MainForm.ChartMenu->PopUpAt(300, 200);
+    MainForm.PopUpChartMenu(300, 200);
     QTest::qWait(300);
     QMenu* Menu = MainForm.ChartMenu->Menu;
     QTest::mouseClick(Menu, Qt::LeftButton, {},

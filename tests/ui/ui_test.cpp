@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, NoControlTakesTheFocusSoKeysReachTheWindowAfterEveryButto
         }
         if (Button == Form->SpeedButton1) {
             // The real print dialog opens; cancel it from inside its modal loop.
-            Form->ExecutePrintDialog = [](QPrintDialog& Dialog) {
+            Form->Dialogs.Print = [](QPrintDialog& Dialog) {
                 QTimer::singleShot(0, &Dialog, [&Dialog] { Dialog.reject(); });
                 return Dialog.exec() == QDialog::Accepted;
             };

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "PlaceDialog.h"
+
+namespace {
+
+std::optional<TSaveTarget> AskSaveTarget(QWidget& Parent) {
+    QStringList Filters;
+    for (const TChartFile& File : SavedChartFiles) Filters << ChartFileFilter(File);
+    QString Filter = Filters.front();
+    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString Path = QFileDialog::getSaveFileName(
+        &Parent, QStringLiteral("Save Chart As"),
+        QDir(Folder).filePath(QStringLiteral("sun-chart")), Filters.join(QStringLiteral(";;")),
+        &Filter);
+    if (Path.isEmpty()) return std::nullopt;
+    const TChartFile File = ChartFileOfFilter(Filter);
+    return TSaveTarget{WithChartFileExtension(Path, File), File};
+}
+
+QString AskHorizonFile(QWidget& Parent, bool ForSaving) {
+    const QString Folder = QDir::homePath();
+    if (!ForSaving)
+        return QFileDialog::getOpenFileName(
+            &Parent, QStringLiteral("Load Horizon"), Folder,
+            QStringLiteral("Horizon profiles (*.txt *.csv);;All files (*)"));
+    QString Path =
+        QFileDialog::getSaveFileName(&Parent, QStringLiteral("Save Horizon"),
+                                     QDir(Folder).filePath(QStringLiteral("horizon.txt")),
+                                     QStringLiteral("Horizon profile (*.txt)"));
+    if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) Path += QStringLiteral(".txt");
+    return Path;
+}
+
+}  // namespace
+
+TWindowDialogs ModalDialogs(QWidget& Parent) {
+    TWindowDialogs Dialogs;
+    Dialogs.Print = [](QPrintDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; };
+    Dialogs.Place = [](TPlaceDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; };
+    Dialogs.SaveTarget = [&Parent] { return AskSaveTarget(Parent); };
+    Dialogs.HorizonFile = [&Parent](bool ForSaving) { return AskHorizonFile(Parent, ForSaving); };
+    Dialogs.Warning = [&Parent](const QString& Message) {
+        QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
+    };
+    return Dialogs;
+}
