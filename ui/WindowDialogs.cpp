@@ -18,10 +18,10 @@ std::optional<TSaveTarget> AskSaveTarget(QWidget& Parent) {
     for (const TChartFile& File : SavedChartFiles) Filters << ChartFileFilter(File);
     QString Filter = Filters.front();
     const QString Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString Path = QFileDialog::getSaveFileName(
-        &Parent, QStringLiteral("Save Chart As"),
-        QDir(Folder).filePath(QStringLiteral("sun-chart")), Filters.join(QStringLiteral(";;")),
-        &Filter);
+    const QString Path =
+        QFileDialog::getSaveFileName(&Parent, QStringLiteral("Save Chart As"),
+                                     QDir(Folder).filePath(QStringLiteral("sun-chart")),
+                                     Filters.join(QStringLiteral(";;")), &Filter);
     if (Path.isEmpty()) return std::nullopt;
     const TChartFile File = ChartFileOfFilter(Filter);
     return TSaveTarget{WithChartFileExtension(Path, File), File};

@@ -5,19 +5,30 @@
 // readout.png; then the chart menu (menu.png), the Place and Time dialog with a name typed
 // (place-dialog.png) and the site chart it gives with the pointer's times (site-chart.png); then
 // the horizon menu (horizon-menu.png), a skyline drawn by clicks (horizon-drawing.png) and the
-// site chart with it and the pointer's times (site-horizon.png).
+// site chart with it and the pointer's times (site-horizon.png); then the chart menu with its
+// layout submenu open (layout-menu.png) and the site chart with its horizon on the rectangular
+// layout (rectangular-window.png). The printed page goes to sun-chart.pdf beside them. A message
+// box that nothing here answers ends the run with its text.
 // Usage: ui_screens DIRECTORY
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "About.h"
 #include "ChartImage.h"
@@ -31,9 +42,65 @@
 #include "SkyProjection.h"
 
 namespace {
+
 bool SaveScreen(const QString& Path) {
     return QGuiApplication::primaryScreen()->grabWindow(0).save(Path);
 }
+
+// The part of the screen the widgets cover, so that a window placed partly off the screen still
+// shows whole with its open menus.
+bool SaveScreenAround(const QString& Path, std::initializer_list<const QWidget*> Widgets) {
+    QRect Area;
+    for (const QWidget* W : Widgets) Area |= W->frameGeometry();
+    QScreen* Screen = QGuiApplication::primaryScreen();
+    Area &= Screen->geometry();
+    return Screen->grabWindow(0, Area.x(), Area.y(), Area.width(), Area.height()).save(Path);
+}
+
+// Runs Action on the modal dialog once it shows: a dialog may take longer to open than any fixed
+// wait under a loaded display.
+void WhenModalShows(QObject* Context, std::function<void(QDialog&)> Action) {
+    auto* Poll = new QTimer(Context);
+    Poll->setInterval(50);
+    QObject::connect(Poll, &QTimer::timeout, Context, [Poll, Action] {
+        auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!Dialog || !Dialog->isVisible()) return;
+        Poll->stop();
+        Poll->deleteLater();
+        QTimer::singleShot(300, Dialog, [Dialog, Action] { Action(*Dialog); });
+    });
+    Poll->start();
+}
+
+// A message box would wait for a click that never comes: the run ends with its text instead.
+void EndOnAnyMessageBox(QObject* Context) {
+    auto* Poll = new QTimer(Context);
+    Poll->setInterval(200);
+    QObject::connect(Poll, &QTimer::timeout, Context, [] {
+        const auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Box) return;
+        std::fprintf(stderr, "ui_screens: a message box nothing answers: %s\n",
+                     Box->text().toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
+    Poll->start();
+}
+
+// Opens the chart menu, then its submenu Sub, as a user would with the mouse.
+void OpenSubmenu(TSunMainForm1& Form, QMenu* Sub) {
+    Form.PopUpChartMenu(300, 200);
+    QTest::qWait(300);
+    QMenu* Menu = Form.ChartMenu->Menu;
+    QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Sub->menuAction()).center());
+    QTest::qWait(500);
+}
+
+void CloseMenus(TSunMainForm1& Form, QMenu* Sub) {
+    Sub->close();
+    Form.ChartMenu->Menu->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,18 +126,28 @@ int main(int argc, char** argv) {
     QTest::qWait(300);
     Ok = SaveScreen(Out.filePath(QStringLiteral("home.png"))) && Ok;
 
-    QTimer::singleShot(500, AboutBox, [&] {
+    WhenModalShows(AboutBox, [&](QDialog& Shown) {
         Ok = SaveScreen(Out.filePath(QStringLiteral("about.png"))) && Ok;
-        AboutBox->accept();
+        Shown.accept();
     });
     MainForm.SpeedButton2Click();
 
-    // The real print dialog, answered with its default choice.
-    QTimer::singleShot(800, &MainForm, [&] {
-        Ok = SaveScreen(Out.filePath(QStringLiteral("print-dialog.png"))) && Ok;
-        if (auto* Dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            Dialog->accept();
-    });
+    // The real print dialog, answered with a PDF file in this run's folder: the home folder it
+    // offers may not be writable.
+    EndOnAnyMessageBox(&MainForm);
+    const QString Printed = Out.absoluteFilePath(QStringLiteral("sun-chart.pdf"));
+    QFile::remove(Printed);
+    MainForm.Dialogs.Print = [&](QPrintDialog& Dialog) {
+        WhenModalShows(&MainForm, [&](QDialog& Shown) {
+            // As a user types another file name over the one offered.
+            for (QLineEdit* Field : Shown.findChildren<QLineEdit*>())
+                if (Field->text().endsWith(QStringLiteral(".pdf"))) Field->setText(Printed);
+            QTest::qWait(200);
+            Ok = SaveScreen(Out.filePath(QStringLiteral("print-dialog.png"))) && Ok;
+            Shown.accept();
+        });
+        return Dialog.exec() == QDialog::Accepted;
+    };
     MainForm.SpeedButton1Click();
     QTest::qWait(300);
     Ok = SaveScreen(Out.filePath(QStringLiteral("printed.png"))) && Ok;
@@ -97,15 +174,9 @@ int main(int argc, char** argv) {
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("site-chart.png"))) && Ok;
 
-    MainForm.PopUpChartMenu(300, 200);
-    QTest::qWait(300);
-    QMenu* Menu = MainForm.ChartMenu->Menu;
-    QTest::mouseClick(Menu, Qt::LeftButton, {},
-                      Menu->actionGeometry(MainForm.ChartMenu->HorizonMenu->menuAction()).center());
-    QTest::qWait(500);
+    OpenSubmenu(MainForm, MainForm.ChartMenu->HorizonMenu);
     Ok = SaveScreen(Out.filePath(QStringLiteral("horizon-menu.png"))) && Ok;
-    MainForm.ChartMenu->HorizonMenu->close();
-    Menu->close();
+    CloseMenus(MainForm, MainForm.ChartMenu->HorizonMenu);
 
     // A skyline: a low hill in the east, a house to the south-west, trees in the west.
     const double Skyline[][2] = {{0, 2},    {60, 3},   {90, 8},   {120, 6},  {150, 2},
@@ -129,5 +200,21 @@ int main(int argc, char** argv) {
     QTest::mouseMove(MainForm.Image1, PixelOf(225, 24));
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("site-horizon.png"))) && Ok;
+
+    QMenu* LayoutMenu = MainForm.ChartMenu->LayoutMenu;
+    OpenSubmenu(MainForm, LayoutMenu);
+    QAction* Rectangular = MainForm.ChartMenu->Layouts->actions().value(1);
+    LayoutMenu->setActiveAction(Rectangular);
+    QTest::qWait(300);
+    Ok = SaveScreenAround(Out.filePath(QStringLiteral("layout-menu.png")),
+                          {&MainForm, MainForm.ChartMenu->Menu, LayoutMenu}) &&
+         Ok;
+    QTest::mouseClick(LayoutMenu, Qt::LeftButton, {},
+                      LayoutMenu->actionGeometry(Rectangular).center());
+    QTest::qWait(300);
+    // On the rectangular plot: the house to the south-west, just above its roof line.
+    QTest::mouseMove(MainForm.Image1, QPoint(367, 350));
+    QTest::qWait(300);
+    Ok = MainForm.grab().save(Out.filePath(QStringLiteral("rectangular-window.png"))) && Ok;
     return Ok ? 0 : 1;
 }
