@@ -24,9 +24,12 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
+#include "HelivarOptions.h"
+#include "HorizonProfile.h"
 #include "PainterImage.h"
 #include "SUNMAIN2.h"
 #include "ScreenChart.h"
+#include "SiteChart.h"
 #include "SunPathCsv.h"
 #include "WindowTest.h"
 
@@ -300,6 +303,41 @@ TEST(ChartFileNames, TheChosenTypeGivesTheExtensionUnlessTheNameHasIt) {
                   C.Saved);
     for (const TChartFile& Type : SavedChartFiles)
         EXPECT_EQ(ChartFileOfFilter(ChartFileFilter(Type)), Type);
+}
+
+// Whatever changes the view, the label, the picture and the menu follow it, and a latitude step
+// then keeps the rest of it.
+TEST_F(ChartMenuTest, ShowViewDrawsTheViewAtItsSitesLatitudeAndTheMenuFollows) {
+    const THelivarStart Start = HelivarStart(
+        {"--latitude", "-33.9", "--longitude", "18.4", "--zone", "Africa/Johannesburg"});
+    ASSERT_EQ(Start.ExitStatus, -1) << Start.Errors;
+    TChartView Site = Start.View;
+    Site.Projection = TProjection::Stereographic;
+    Site.Horizon =
+        std::make_shared<const THorizonProfile>(BuildHorizonProfile({{90, 10}, {200, 5}}).Profile);
+    Form->ShowView(Site);
+    EXPECT_EQ(Form->Label1->text(), Q(u" 33.9\u00B0S "));
+    EXPECT_EQ(ChartLatitude, -33.9);
+    EXPECT_EQ(ShownChart(), RenderScreenChart(Site).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(Form->ChartMenu->ClassicChart->isEnabled());
+    EXPECT_TRUE(Form->ChartMenu->SaveHorizon->isEnabled());
+    EXPECT_TRUE(Form->ChartMenu->ClearHorizon->isEnabled());
+    EXPECT_TRUE(ProjectionAction(TProjection::Stereographic)->isChecked());
+    EXPECT_FALSE(ProjectionAction(TProjection::Equidistant)->isChecked());
+
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Up);
+    EXPECT_EQ(Form->Label1->text(), Q(u" 32.9\u00B0S "));
+    ASSERT_NE(Form->View.Site, nullptr);
+    EXPECT_DOUBLE_EQ(Form->View.Site->Settings().Site.Latitude, -32.9);
+    EXPECT_EQ(Form->View.Horizon, Site.Horizon);
+    EXPECT_EQ(Form->View.Projection, TProjection::Stereographic);
+
+    // The classic chart at the latitude shown: nothing to go back to, no horizon to save.
+    Form->ShowView({});
+    EXPECT_EQ(ChartLatitude, -33.9 + 1);
+    EXPECT_FALSE(Form->ChartMenu->ClassicChart->isEnabled());
+    EXPECT_FALSE(Form->ChartMenu->SaveHorizon->isEnabled());
+    EXPECT_TRUE(ProjectionAction(TProjection::Equidistant)->isChecked());
 }
 
 }  // namespace
