@@ -11,6 +11,7 @@
 #include "ChartMenu.h"
 #include "CompassAzimuth.h"
 #include "HorizonFile.h"
+#include "HorizonProfile.h"
 #include "HorizonSketch.h"
 #include "HorizonText.h"
 #include "SUNMAIN2.h"

@@ -15,7 +15,6 @@
 class QLabel;
 class TChartMenu;
 class TGazetteer;
-class TPlaceDialog;
 class TSunHereFinder;
 class QPrintDialog;
 class QPrinter;
@@ -23,7 +22,6 @@ class QPushButton;
 class TChartImage;
 class TSpinButton;
 class TStatusAnnouncer;
-class THorizonProfile;
 class THorizonSketch;
 
 // Every position set at creation comes from these, not from the size the window actually gets.
