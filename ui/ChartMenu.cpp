@@ -91,6 +91,12 @@ TChartMenu::TChartMenu(TSunMainForm1& Form) : QObject(&Form), Form_(Form) {
                              QStringLiteral("Takes the horizon off the chart"));
     HorizonMenu->addActions({LoadHorizon, DrawHorizon, SaveHorizon, ClearHorizon});
 
+    SolarAccess = NewAction(Form, QStringLiteral("So&lar Access\u2026"), {},
+                            QStringLiteral("What the horizon costs a surface in sunlight, month "
+                                           "by month"));
+    connect(SolarAccess, &QAction::triggered, this, [this] { Form_.SolarAccessClick(); });
+    Menu->setToolTipsVisible(true);  // says why Solar Access is greyed
+
     CopyChart = NewAction(Form, QStringLiteral("C&opy Chart"), QKeySequence(Qt::CTRL | Qt::Key_C),
                           QStringLiteral("Copies the chart as a picture and as SVG"));
     SaveChartAs =
@@ -109,6 +115,7 @@ TChartMenu::TChartMenu(TSunMainForm1& Form) : QObject(&Form), Form_(Form) {
     Menu->addMenu(LayoutMenu);
     Menu->addMenu(ProjectionMenu);
     Menu->addMenu(HorizonMenu);
+    Menu->addAction(SolarAccess);
     Menu->addSeparator();
     Menu->addAction(CopyChart);
     Menu->addAction(SaveChartAs);
@@ -165,4 +172,8 @@ void TChartMenu::Update() {
     DrawHorizon->setChecked(Form_.DrawingHorizon());
     SaveHorizon->setEnabled(Form_.View.Horizon != nullptr);
     ClearHorizon->setEnabled(Form_.View.Horizon != nullptr);
+    SolarAccess->setEnabled(Form_.View.Site != nullptr);
+    SolarAccess->setToolTip(
+        Form_.View.Site ? SolarAccess->statusTip()
+                        : QStringLiteral("Needs a site chart: choose Place and Time first"));
 }

@@ -26,6 +26,7 @@ class TSpinButton;
 class TStatusAnnouncer;
 class THorizonProfile;
 class THorizonSketch;
+class TSolarAccessPanel;
 
 // Every position set at creation comes from these, not from the size the window actually gets.
 inline constexpr int32_t MainClientWidth = 780;
@@ -85,6 +86,10 @@ class TSunMainForm1 : public QWidget {
     void SaveHorizonClick();
     void ClearHorizonClick();
     bool DrawingHorizon() const { return Sketch_ != nullptr; }
+
+    // The Solar Access panel of a site chart, made when first opened; told of every redraw.
+    TSolarAccessPanel* AccessPanel = nullptr;
+    void SolarAccessClick();
 
     // Where Save Chart As writes and as what: asks with a file dialog; tests answer in its place.
     struct TSaveTarget {
