@@ -49,8 +49,8 @@ void TMonthBarsView::paintEvent(QPaintEvent* /*Event*/) {
     TQtCanvas Canvas(Painter);
     Canvas.TextEncoding = TTextEncoding::Utf8;
     // A page exactly one print grid at PixelsPerUnit, so the grid's corner is the widget's.
-    const TPageGrid Grid({PrintGridWidth * PixelsPerUnit, PrintGridHeight * PixelsPerUnit,
-                          double(logicalDpiY())});
+    const TPageGrid Grid(
+        {PrintGridWidth * PixelsPerUnit, PrintGridHeight * PixelsPerUnit, double(logicalDpiY())});
     const TBarPlot Plot{LeftRoom, TopRoom, width() / PixelsPerUnit - RightRoom,
                         height() / PixelsPerUnit - BottomRoom};
     DrawMonthBars(Canvas, Grid, Plot, Percent_, MonthNames());

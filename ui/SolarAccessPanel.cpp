@@ -120,8 +120,8 @@ TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
     Source = NewFigure(this, false);
     BrowseWeather = NewButton(this, QStringLiteral("&Browse\u2026"),
                               QStringLiteral("Reads the hours of an EnergyPlus weather file"));
-    ClearWeather = NewButton(this, QStringLiteral("C&lear"),
-                             QStringLiteral("Back to the clear sky"));
+    ClearWeather =
+        NewButton(this, QStringLiteral("C&lear"), QStringLiteral("Back to the clear sky"));
     Note = new QLabel(this);
     Note->setWordWrap(true);
     Note->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -245,12 +245,13 @@ void TSolarAccessPanel::ShowAccess(const TSolarAccess& Access) {
     std::array<std::optional<double>, 12> Months;
     for (size_t M = 0; M < Months.size(); ++M) Months[M] = SolarAccessPercent(Access.Months[M]);
     Bars->SetPercent(Months);
-    SetText(YearAccess,
-            QStringLiteral("Solar access of the year: ") + Percent(SolarAccessPercent(Access.Year)));
+    SetText(YearAccess, QStringLiteral("Solar access of the year: ") +
+                            Percent(SolarAccessPercent(Access.Year)));
     SetText(Tof, QStringLiteral("TOF: ") + Percent(TofPercent(Access)));
     SetText(Tsrf, QStringLiteral("TSRF: ") + Percent(TsrfPercent(Access)));
-    SetText(Best, QStringLiteral("Best orientation: ") +
-                      QString::fromStdString(OrientationText(Access.Best.Tilt, Access.Best.Facing)));
+    SetText(Best,
+            QStringLiteral("Best orientation: ") +
+                QString::fromStdString(OrientationText(Access.Best.Tilt, Access.Best.Facing)));
     SetText(Source, QString::fromStdString(AccessSourceText(AccessView())));
     ClearWeather->setEnabled(Weather_ != nullptr);
     SaveReport->setEnabled(true);
@@ -288,19 +289,19 @@ void TSolarAccessPanel::ShowNote() {
 }
 
 void TSolarAccessPanel::BrowseWeatherClick() {
-    const QString Path = AskWeatherFile ? AskWeatherFile()
-                                        : QFileDialog::getOpenFileName(
-                                              this, QStringLiteral("Weather File"),
-                                              QDir::homePath(),
-                                              QStringLiteral("EnergyPlus weather (*.epw);;"
-                                                             "All files (*)"));
+    const QString Path =
+        AskWeatherFile
+            ? AskWeatherFile()
+            : QFileDialog::getOpenFileName(this, QStringLiteral("Weather File"), QDir::homePath(),
+                                           QStringLiteral("EnergyPlus weather (*.epw);;"
+                                                          "All files (*)"));
     if (Path.isEmpty()) return;
     // A pipe or a device is refused unread, so the window is never held.
     TWeatherRead Read = ReadWeatherFile(QFile::encodeName(Path).toStdString());
     if (!Read.Weather) {
         // The source in use stays.
-        WeatherError_ = QStringLiteral("The weather file was not read: ") +
-                        QString::fromStdString(Read.Error);
+        WeatherError_ =
+            QStringLiteral("The weather file was not read: ") + QString::fromStdString(Read.Error);
         ShowNote();
         return;
     }

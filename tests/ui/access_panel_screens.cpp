@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     QTest::qWait(500);
     TSolarAccessPanel* Panel = MainForm.AccessPanel;
     if (!Panel) return 1;
-    Panel->move(MainForm.frameGeometry().right() - 260, 60);
+    Panel->move(MainForm.frameGeometry().right() + 12, MainForm.y());
     QTest::qWait(300);
     QTest::keyClick(Panel, Qt::Key_T, Qt::AltModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);

@@ -34,8 +34,8 @@
 namespace {
 
 // Berlin by its coordinates, so that neither program needs the gazetteer.
-const QStringList Berlin{"--latitude", "52.52", "--longitude", "13.40",
-                         "--zone",     "Europe/Berlin", "--year", "2027"};
+const QStringList Berlin{"--latitude", "52.52",         "--longitude", "13.40",
+                         "--zone",     "Europe/Berlin", "--year",      "2027"};
 
 const QStringList Sydney{"--latitude", "-33.87",           "--longitude", "151.21",
                          "--zone",     "Australia/Sydney", "--year",      "2026"};
@@ -157,8 +157,7 @@ TEST_F(SolarAccessPanelTest, GreyedWithItsReasonOnTheClassicChart) {
 }
 
 TEST_F(SolarAccessPanelTest, FiguresAreHelivarChartsForTheSameSiteSurfaceAndHorizon) {
-    const QString Horizon =
-        Write("skyline.txt", "0 4\n90 18\n150 9\n200 26\n250 14\n300 22\n");
+    const QString Horizon = Write("skyline.txt", "0 4\n90 18\n150 9\n200 26\n250 14\n300 22\n");
     StartAt(Berlin + QStringList{"--horizon", Horizon});
     OpenPanel();
     ExpectShows(AccessTable(Berlin + QStringList{"--horizon", Horizon}));
@@ -175,7 +174,8 @@ TEST_F(SolarAccessPanelTest, FiguresAreHelivarChartsForTheSameSiteSurfaceAndHori
     Type(Panel->Tilt, QStringLiteral("20"));
     StartAt(Sydney);
     EXPECT_EQ(Panel->Facing->value(), 150);
-    ExpectShows(AccessTable(Sydney + QStringList{"--tilt", "20", "--facing", "150", "--albedo", "0.5"}));
+    ExpectShows(
+        AccessTable(Sydney + QStringList{"--tilt", "20", "--facing", "150", "--albedo", "0.5"}));
 }
 
 TEST_F(SolarAccessPanelTest, AHorizonDrawnByClicksIsCountedWhileItIsDrawn) {
@@ -202,8 +202,8 @@ TEST_F(SolarAccessPanelTest, AHorizonDrawnByClicksIsCountedWhileItIsDrawn) {
     QTest::keyClick(Form->windowHandle(), Qt::Key_Return);
     ASSERT_FALSE(Form->DrawingHorizon());
 
-    const QString Horizon = Write("drawn.txt", QByteArray::fromStdString(
-                                                   WriteHorizonText(*Form->View.Horizon)));
+    const QString Horizon =
+        Write("drawn.txt", QByteArray::fromStdString(WriteHorizonText(*Form->View.Horizon)));
     ExpectShows(AccessTable(Berlin + QStringList{"--horizon", Horizon, "--tilt", "30"}));
 
     Form->ClearHorizonClick();
@@ -230,7 +230,8 @@ TEST_F(SolarAccessPanelTest, WeatherFilesBadOrForAnotherPlaceAreSaidInThePanel) 
     WeatherPath = Write("bad.epw", QByteArray::fromStdString(Bad));
     QTest::mouseClick(Panel->BrowseWeather, Qt::LeftButton);
     EXPECT_TRUE(Panel->Note->isVisibleTo(Panel));
-    EXPECT_TRUE(Panel->Note->text().contains(WeatherPath + ":20: ")) << Panel->Note->text().toStdString();
+    EXPECT_TRUE(Panel->Note->text().contains(WeatherPath + ":20: "))
+        << Panel->Note->text().toStdString();
     EXPECT_EQ(Panel->Source->text(), QStringLiteral("clear sky (ASHRAE)"));  // nothing lost
     EXPECT_EQ(Panel->YearAccess->text(), ClearSky);
 
@@ -289,8 +290,8 @@ TEST_F(SolarAccessPanelTest, UsableByKeyboardAndNamedForAssistiveTechnology) {
     EXPECT_EQ(QApplication::focusWidget(), Panel->Facing);
     QTest::keyClick(Panel, Qt::Key_T, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Panel->Tilt);
-    const std::vector<QWidget*> Order{Panel->Facing,        Panel->Albedo,     Panel->BrowseWeather,
-                                      Panel->SaveReport,    Panel->SaveTable,  Panel->CloseButton};
+    const std::vector<QWidget*> Order{Panel->Facing,     Panel->Albedo,    Panel->BrowseWeather,
+                                      Panel->SaveReport, Panel->SaveTable, Panel->CloseButton};
     // Clear is greyed with the clear sky, so Tab passes it.
     for (QWidget* Next : Order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
