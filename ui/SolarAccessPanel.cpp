@@ -190,7 +190,7 @@ TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
     connect(SaveReport, &QPushButton::clicked, this, [this] { SaveReportClick(); });
     connect(SaveTable, &QPushButton::clicked, this, [this] { SaveTableClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    ShowNoSite();
+    ShowFigures(nullptr);
 }
 
 TSolarAccessPanel::~TSolarAccessPanel() = default;
@@ -226,7 +226,7 @@ TChartView TSolarAccessPanel::AccessView() const {
 void TSolarAccessPanel::Refresh() {
     Stale_ = false;
     if (!View_.Site) {
-        ShowNoSite();
+        ShowFigures(nullptr);
         return;
     }
     const TAccessSite Site = AccessSiteOf(*View_.Site);
@@ -237,39 +237,30 @@ void TSolarAccessPanel::Refresh() {
     }
     Sums_->Cache.Prepare(Site.Site, Site.Clock, Weather_);
     Sums_->Cache.SetProfile(View_.Horizon ? *View_.Horizon : THorizonProfile());
-    ShowAccess(Sums_->Cache.Evaluate(Surface()));
+    const TSolarAccess Access = Sums_->Cache.Evaluate(Surface());
+    ShowFigures(&Access);
 }
 
-void TSolarAccessPanel::ShowAccess(const TSolarAccess& Access) {
-    Sums_->Shown = Access;
+void TSolarAccessPanel::ShowFigures(const TSolarAccess* Access) {
+    Sums_->Shown = Access ? std::optional(*Access) : std::nullopt;
     std::array<std::optional<double>, 12> Months;
-    for (size_t M = 0; M < Months.size(); ++M) Months[M] = SolarAccessPercent(Access.Months[M]);
+    if (Access)
+        for (size_t M = 0; M < Months.size(); ++M)
+            Months[M] = SolarAccessPercent(Access->Months[M]);
     Bars->SetPercent(Months);
     SetText(YearAccess, QStringLiteral("Solar access of the year: ") +
-                            Percent(SolarAccessPercent(Access.Year)));
-    SetText(Tof, QStringLiteral("TOF: ") + Percent(TofPercent(Access)));
-    SetText(Tsrf, QStringLiteral("TSRF: ") + Percent(TsrfPercent(Access)));
-    SetText(Best,
-            QStringLiteral("Best orientation: ") +
-                QString::fromStdString(OrientationText(Access.Best.Tilt, Access.Best.Facing)));
+                            Percent(Access ? SolarAccessPercent(Access->Year) : std::nullopt));
+    SetText(Tof, QStringLiteral("TOF: ") +
+                     Percent(Access ? std::optional(TofPercent(*Access)) : std::nullopt));
+    SetText(Tsrf, QStringLiteral("TSRF: ") + Percent(Access ? TsrfPercent(*Access) : std::nullopt));
+    SetText(Best, QStringLiteral("Best orientation: ") +
+                      (Access ? QString::fromStdString(
+                                    OrientationText(Access->Best.Tilt, Access->Best.Facing))
+                              : None));
     SetText(Source, QString::fromStdString(AccessSourceText(AccessView())));
     ClearWeather->setEnabled(Weather_ != nullptr);
-    SaveReport->setEnabled(true);
-    SaveTable->setEnabled(true);
-    ShowNote();
-}
-
-void TSolarAccessPanel::ShowNoSite() {
-    Sums_->Shown.reset();
-    Bars->SetPercent({});
-    SetText(YearAccess, QStringLiteral("Solar access of the year: ") + None);
-    SetText(Tof, QStringLiteral("TOF: ") + None);
-    SetText(Tsrf, QStringLiteral("TSRF: ") + None);
-    SetText(Best, QStringLiteral("Best orientation: ") + None);
-    SetText(Source, QString::fromStdString(AccessSourceText(AccessView())));
-    ClearWeather->setEnabled(Weather_ != nullptr);
-    SaveReport->setEnabled(false);
-    SaveTable->setEnabled(false);
+    SaveReport->setEnabled(Access != nullptr);
+    SaveTable->setEnabled(Access != nullptr);
     ShowNote();
 }
 

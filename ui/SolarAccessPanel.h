@@ -75,8 +75,8 @@ class TSolarAccessPanel : public QDialog {
 
   private:
     void Refresh();
-    void ShowAccess(const TSolarAccess& Access);
-    void ShowNoSite();
+    // The year's figures, or dashes for none.
+    void ShowFigures(const TSolarAccess* Access);
     void ShowNote();
     void Save(bool Report);
     void Warn(const QString& Message);
