@@ -40,8 +40,8 @@ class TChartMenu : public QObject {
     // Opens the menu at a point of the chart image (its own pixels).
     void PopUpAt(int X, int Y);
     // Checks the layout and the projection the window draws and whether a horizon is drawn by
-    // clicks; enables Classic Chart only on a site chart, and Save and Clear of the horizon only
-    // with one.
+    // clicks; enables Classic Chart and Solar Access only on a site chart, and Save and Clear of
+    // the horizon only with one.
     void Update();
 
   private:
