@@ -46,6 +46,7 @@ void TSunMainForm1::ConnectChartMenu() {
     On(ChartMenu->SaveHorizon, &TSunMainForm1::SaveHorizonClick);
     On(ChartMenu->ClearHorizon, &TSunMainForm1::ClearHorizonClick);
     On(ChartMenu->CopyChart, &TSunMainForm1::CopyChartClick);
+    On(ChartMenu->SolarAccess, &TSunMainForm1::SolarAccessClick);
     On(ChartMenu->SaveChartAs, &TSunMainForm1::SaveChartAsClick);
     On(ChartMenu->Print, &TSunMainForm1::SpeedButton1Click);
     On(ChartMenu->About, &TSunMainForm1::SpeedButton2Click);

@@ -102,6 +102,11 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
                              QStringLiteral("Takes the horizon off the chart"));
     HorizonMenu->addActions({LoadHorizon, DrawHorizon, SaveHorizon, ClearHorizon});
 
+    SolarAccess = NewAction(Window, QStringLiteral("So&lar Access\u2026"), {},
+                            QStringLiteral("What the horizon costs a surface in sunlight, month "
+                                           "by month"));
+    Menu->setToolTipsVisible(true);  // says why Solar Access is greyed
+
     CopyChart = NewAction(Window, QStringLiteral("C&opy Chart"), QKeySequence(Qt::CTRL | Qt::Key_C),
                           QStringLiteral("Copies the chart as a picture and as SVG"));
     SaveChartAs = NewAction(
@@ -120,6 +125,7 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
     Menu->addMenu(LayoutMenu);
     Menu->addMenu(ProjectionMenu);
     Menu->addMenu(HorizonMenu);
+    Menu->addAction(SolarAccess);
     Menu->addSeparator();
     Menu->addAction(CopyChart);
     Menu->addAction(SaveChartAs);
@@ -151,4 +157,8 @@ void TChartMenu::Update(const TChartView& View, bool DrawingHorizon) {
     DrawHorizon->setChecked(DrawingHorizon);
     SaveHorizon->setEnabled(View.Horizon != nullptr);
     ClearHorizon->setEnabled(View.Horizon != nullptr);
+    SolarAccess->setEnabled(View.Site != nullptr);
+    SolarAccess->setToolTip(
+        View.Site ? SolarAccess->statusTip()
+                  : QStringLiteral("Needs a site chart: choose Place and Time first"));
 }

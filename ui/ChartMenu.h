@@ -31,6 +31,7 @@ class TChartMenu : public QObject {
     QAction* DrawHorizon;  // checked while the horizon is drawn by clicks
     QAction* SaveHorizon;
     QAction* ClearHorizon;
+    QAction* SolarAccess;  // greyed, with a tooltip saying why, on the classic chart
     QAction* CopyChart;    // Ctrl+C
     QAction* SaveChartAs;  // Ctrl+S
     QAction* Print;        // Ctrl+P
@@ -40,6 +41,7 @@ class TChartMenu : public QObject {
     // Runs the command whose shortcut a key press of the user is; false for any other key.
     bool HandleKey(const QKeyEvent& Event);
     // Checks the layout and the projection of View, and Draw while a horizon is drawn by clicks;
-    // enables Classic Chart only on a site chart, and Save and Clear of the horizon only with one.
+    // enables Classic Chart and Solar Access only on a site chart, and Save and Clear of the
+    // horizon only with one.
     void Update(const TChartView& View, bool DrawingHorizon);
 };

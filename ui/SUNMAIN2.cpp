@@ -22,6 +22,7 @@
 #include "Release.h"
 #include "ScreenChart.h"
 #include "SiteChart.h"
+#include "SolarAccessPanel.h"
 #include "SpinButton.h"
 #include "StatusAnnouncer.h"
 #include "SunHere.h"
@@ -186,6 +187,7 @@ void TSunMainForm1::ShowView(const TChartView& NewView) {
     ChartLatitude = Latitude_;
     DrawSunChart(*Image1, View);
     ChartMenu->Update(View, DrawingHorizon());
+    if (AccessPanel) AccessPanel->ChartChanged(View);
 }
 
 void TSunMainForm1::FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) {

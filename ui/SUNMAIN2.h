@@ -23,6 +23,7 @@ class TChartImage;
 class TSpinButton;
 class TStatusAnnouncer;
 class THorizonSketch;
+class TSolarAccessPanel;
 
 // Every position set at creation comes from these, not from the size the window actually gets.
 inline constexpr int32_t MainClientWidth = 780;
@@ -89,6 +90,10 @@ class TSunMainForm1 : public QWidget {
     void SaveHorizonClick();
     void ClearHorizonClick();
     bool DrawingHorizon() const { return Sketch_ != nullptr; }
+
+    // The Solar Access panel of a site chart, made when first opened; told of every redraw.
+    TSolarAccessPanel* AccessPanel = nullptr;
+    void SolarAccessClick();
 
   protected:
     void keyPressEvent(QKeyEvent* Event) override;

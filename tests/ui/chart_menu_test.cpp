@@ -68,11 +68,11 @@ TEST_F(ChartMenuTest, ARightClickOnTheChartOpensTheMenuThere) {
                       Form->Image1->mapTo(Form, OnChart));
     QMenu* Menu = WaitForPopup();
     ASSERT_EQ(Menu, Form->ChartMenu->Menu);
-    EXPECT_EQ(
-        Captions(*Menu),
-        (QStringList{Q(u"&Place and Time\u2026"), Q(u"&Classic Chart"), Q(u"-"), Q(u"La&yout"),
-                     Q(u"P&rojection"), Q(u"&Horizon"), Q(u"-"), Q(u"C&opy Chart"),
-                     Q(u"&Save Chart As\u2026"), Q(u"Pr&int\u2026"), Q(u"-"), Q(u"&About")}));
+    EXPECT_EQ(Captions(*Menu),
+              (QStringList{Q(u"&Place and Time\u2026"), Q(u"&Classic Chart"), Q(u"-"),
+                           Q(u"La&yout"), Q(u"P&rojection"), Q(u"&Horizon"),
+                           Q(u"So&lar Access\u2026"), Q(u"-"), Q(u"C&opy Chart"),
+                           Q(u"&Save Chart As\u2026"), Q(u"Pr&int\u2026"), Q(u"-"), Q(u"&About")}));
     EXPECT_TRUE(Menu->geometry().contains(Form->Image1->mapToGlobal(OnChart) + QPoint(1, 1)));
     // Nothing beyond the classic chart is shown yet: nothing to go back to.
     EXPECT_FALSE(Form->ChartMenu->ClassicChart->isEnabled());

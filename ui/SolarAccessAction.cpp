@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart menu's Solar Access item in the main window: opens the panel beside the chart.
+#include "SUNMAIN2.h"
+#include "SolarAccessPanel.h"
+
+void TSunMainForm1::SolarAccessClick() {
+    if (!View.Site) return;
+    if (!AccessPanel) AccessPanel = new TSolarAccessPanel(this);
+    AccessPanel->ChartChanged(View);
+    AccessPanel->show();
+    AccessPanel->raise();
+    AccessPanel->activateWindow();
+}
