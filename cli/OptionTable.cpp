@@ -101,8 +101,8 @@ std::optional<int32_t> ParseWhole(std::string_view Text, int32_t From, int32_t T
 
 // "06-21,3-15": each date once, in the order given; every month's day up to its length in a
 // leap year (29 February is checked against the year once it is known).
-std::optional<std::vector<TSiteChartDate>> ParseDates(std::string_view Text) {
-    std::vector<TSiteChartDate> Dates;
+std::optional<std::vector<TLabelledDate>> ParseDates(std::string_view Text) {
+    std::vector<TLabelledDate> Dates;
     while (true) {
         const size_t Comma = Text.find(',');
         const std::string_view Item = Text.substr(0, Comma);
@@ -113,7 +113,7 @@ std::optional<std::vector<TSiteChartDate>> ParseDates(std::string_view Text) {
         if (!Month) return std::nullopt;
         const auto Day = ParseWhole(Item.substr(Dash + 1), 1, MostDaysInMonth(*Month));
         if (!Day) return std::nullopt;
-        const TSiteChartDate Date{*Month, *Day, SiteDateLabel(*Month, *Day)};
+        const TLabelledDate Date{{.Month = *Month, .Day = *Day}, SiteDateLabel(*Month, *Day)};
         if (std::find(Dates.begin(), Dates.end(), Date) == Dates.end()) Dates.push_back(Date);
         if (Comma == std::string_view::npos) break;
         Text.remove_prefix(Comma + 1);

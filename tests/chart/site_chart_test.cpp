@@ -399,14 +399,17 @@ TEST(SiteChart, LatitudeStepDrawsWhatANewChartThereDraws) {
 }
 
 TEST(SiteChart, ChosenDatesAreCurvesInTheirOrderWithTheirLabels) {
-    const std::vector<TSiteChartDate> Dates = {{3, 15, SiteDateLabel(3, 15)},
-                                               {1, 2, SiteDateLabel(1, 2)},
-                                               {12, 21, SiteDateLabel(12, 21)}};
+    const std::vector<TLabelledDate> Dates = {{{2027, 3, 15}, SiteDateLabel(3, 15)},
+                                              {{2027, 1, 2}, SiteDateLabel(1, 2)},
+                                              {{2027, 12, 21}, SiteDateLabel(12, 21)}};
     EXPECT_EQ(Dates[0].Label, "mar 15");
     EXPECT_EQ(Dates[1].Label, "jan 2");
     const TSiteChart Chart(SiteSettings(Berlin, TClockKind::Civil, Dates));
     ASSERT_EQ(Chart.Curves().size(), size_t(3));
-    for (size_t I = 0; I < Dates.size(); ++I) EXPECT_EQ(Chart.Curves()[I].Date, Dates[I]);
+    for (size_t I = 0; I < Dates.size(); ++I) {
+        EXPECT_EQ(Chart.Curves()[I].Date, Dates[I].Date);
+        EXPECT_EQ(Chart.Curves()[I].Label, Dates[I].Label);
+    }
 
     // Berlin, 15 March: sunrise 06:21.5, sunset 18:10.2 CET (hand calculation).
     const TSiteCurve& March = Chart.Curves()[0];

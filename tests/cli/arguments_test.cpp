@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ChartArguments.h"
@@ -280,9 +282,11 @@ TEST(ChartArguments, SiteOptionsAsTheyStand) {
     EXPECT_TRUE(O.IsSiteChart());
     EXPECT_EQ(O.Place, "São Paulo");
     // in the order given, each date once, labelled as the chart writes it
-    const std::vector<TSiteChartDate> Dates = {
+    const std::tuple<int32_t, int32_t, std::string> Dates[] = {
         {3, 15, "mar 15"}, {1, 2, "jan 2"}, {12, 21, "dec 21"}};
-    EXPECT_EQ(O.Dates, Dates);
+    ASSERT_EQ(O.Dates.size(), std::size(Dates));
+    for (size_t I = 0; I < O.Dates.size(); ++I)
+        EXPECT_EQ(std::tie(O.Dates[I].Date.Month, O.Dates[I].Date.Day, O.Dates[I].Label), Dates[I]);
     EXPECT_EQ(O.Year, 2100);
     EXPECT_EQ(O.Clock, TClockKind::Standard);
     EXPECT_EQ(O.Zone, "UTC-03:00");
