@@ -234,6 +234,25 @@ TEST(ChartArguments, LayoutDefaultsToPolarAndBothProgramsTakeIt) {
     }
 }
 
+// The photo's numbers are read as every other number: a plus sign in front, and -0 as 0.
+TEST(ChartArguments, PhotoNumbersAreReadAsTheOtherNumbers) {
+    const TParsedArguments Fisheye = ParseChartArguments(
+        {"--photo", "sky.jpg", "--photo-circle", "+300.5,-2e1,280", "--photo-azimuth", "+30"});
+    ASSERT_EQ(Fisheye.Error, "");
+    ASSERT_TRUE(Fisheye.Options.PhotoCircle);
+    EXPECT_EQ(Fisheye.Options.PhotoCircle->Cx, 300.5);
+    EXPECT_EQ(Fisheye.Options.PhotoCircle->Cy, -20);
+    EXPECT_EQ(Fisheye.Options.PhotoCircle->R, 280);
+    EXPECT_EQ(Fisheye.Options.PhotoAzimuth, 30);
+
+    const TParsedArguments Panorama =
+        ParseChartArguments({"--photo", "pano.jpg", "--lens", "panorama", "--photo-horizon-row",
+                             "+511.5", "--photo-azimuth", "-0"});
+    ASSERT_EQ(Panorama.Error, "");
+    EXPECT_EQ(Panorama.Options.PhotoHorizonRow, 511.5);
+    EXPECT_FALSE(std::signbit(Panorama.Options.PhotoAzimuth));
+}
+
 TEST(ChartArguments, HelpAndVersionNeedNoDrawableRest) {
     // The output's extension says nothing here: no format has to be found.
     const TParsedArguments Help = ParseChartArguments({"-o", "notes.txt", "--help"});
