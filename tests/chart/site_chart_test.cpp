@@ -426,4 +426,20 @@ TEST(SiteChart, ChosenDatesAreCurvesInTheirOrderWithTheirLabels) {
     EXPECT_EQ(Labels, (std::vector<std::string>{" mar 15 ", " jan 2 ", " dec 21 "}));
 }
 
+// Settings made for 2027 and then given 2030 draw the 2030 days: Berlin's local 21st begins at
+// 22:00 UTC on the 20th under summer time (to 27 October 2030), at 23:00 after it.
+TEST(SiteChart, CurvesAreOnTheDatesOfTheChartsOwnYear) {
+    TSiteChartSettings Settings = SiteSettings(Berlin);
+    Settings.Year = 2030;
+    const TSiteChart Chart(Settings);
+    ASSERT_EQ(Chart.Curves().size(), 7u);
+    for (size_t I = 0; I < Chart.Curves().size(); ++I) {
+        const TSiteCurve& Curve = Chart.Curves()[I];
+        const int32_t Month = int32_t(I) + 6;
+        EXPECT_EQ(Curve.Date, (TCivilDate{2030, Month, 21}));
+        EXPECT_EQ(Chart.Settings().Dates[I].Date, Curve.Date);
+        EXPECT_EQ(Curve.LocalDay.Start, UtcSeconds(2030, Month, 20, Month <= 10 ? 22 : 23));
+    }
+}
+
 }  // namespace
