@@ -32,7 +32,7 @@ std::shared_ptr<const TSiteChart> Berlin() {
                                 *LookUpZone("Europe/Berlin").Zone,
                                 2027,
                                 TClockKind::Civil,
-                                DefaultSiteChartDates()};
+                                DefaultSiteChartDates(2027)};
     return std::make_shared<const TSiteChart>(Settings);
 }
 

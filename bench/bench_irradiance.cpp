@@ -28,26 +28,24 @@ TChartClock BerlinClock() {
 
 // A weather year of bright and dull days, as text, read once.
 std::shared_ptr<const TWeatherYear> WeatherYear() {
-    constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::string Text =
         "LOCATION,Berlin,BE,DEU,bench,103840,52.47,13.4,1.0,48.0\n"
         "DESIGN CONDITIONS,0\nTYPICAL/EXTREME PERIODS,0\nGROUND TEMPERATURES,0\n"
         "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\nCOMMENTS 1,\nCOMMENTS 2,\nDATA "
         "PERIODS,1,1,Data,Sunday,1/1,12/31\n";
     uint32_t Seed = 1;
-    for (int M = 1; M <= 12; ++M)
-        for (int D = 1; D <= MonthDays[M - 1]; ++D)
-            for (int H = 1; H <= 24; ++H) {
-                Seed = Seed * 1664525u + 1013904223u;
-                const double Day = std::sin((H - 6) * 3.14159265358979 / 14);
-                const int Dni = Day > 0 ? int(800 * Day * double(Seed >> 24) / 255) : 0;
-                const int Dhi = Day > 0 ? int(40 + 120 * Day) : 0;
-                Text += "2019," + std::to_string(M) + "," + std::to_string(D) + "," +
-                        std::to_string(H) + ",60,A7,5.0,1.0,80,101000,0,0,300," +
-                        std::to_string(int(Dni * Day) + Dhi) + "," + std::to_string(Dni) + "," +
-                        std::to_string(Dhi) +
-                        ",0,0,0,0,180,3.0,5,5,20.0,77777,9,999999999,100,0.1,0,88,0.2,0.0,1.0\n";
-            }
+    for (const TCivilDate& Date : DatesOfYear(2019))
+        for (int H = 1; H <= 24; ++H) {
+            Seed = Seed * 1664525u + 1013904223u;
+            const double Day = std::sin((H - 6) * 3.14159265358979 / 14);
+            const int Dni = Day > 0 ? int(800 * Day * double(Seed >> 24) / 255) : 0;
+            const int Dhi = Day > 0 ? int(40 + 120 * Day) : 0;
+            Text += "2019," + std::to_string(Date.Month) + "," + std::to_string(Date.Day) + "," +
+                    std::to_string(H) + ",60,A7,5.0,1.0,80,101000,0,0,300," +
+                    std::to_string(int(Dni * Day) + Dhi) + "," + std::to_string(Dni) + "," +
+                    std::to_string(Dhi) +
+                    ",0,0,0,0,180,3.0,5,5,20.0,77777,9,999999999,100,0.1,0,88,0.2,0.0,1.0\n";
+        }
     const TWeatherRead Read = ReadWeatherText(Text, "bench.epw");
     return std::make_shared<const TWeatherYear>(*Read.Weather);
 }

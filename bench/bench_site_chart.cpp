@@ -23,7 +23,7 @@ TSiteChartSettings BerlinSettings() {
             *LookUpZone("Europe/Berlin").Zone,
             2027,
             TClockKind::Civil,
-            DefaultSiteChartDates()};
+            DefaultSiteChartDates(2027)};
 }
 
 // A new place or year: the sun's year terms, then the seven curves and every hour line.

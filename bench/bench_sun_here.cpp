@@ -15,7 +15,7 @@ const TSiteChart& Berlin() {
                                    *LookUpZone("Europe/Berlin").Zone,
                                    2027,
                                    TClockKind::Civil,
-                                   DefaultSiteChartDates()});
+                                   DefaultSiteChartDates(2027)});
     return Chart;
 }
 

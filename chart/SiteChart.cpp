@@ -32,9 +32,10 @@ std::string SiteDateLabel(int32_t Month, int32_t Day) {
     return std::string(MonthAbbreviation(Month)) + " " + std::to_string(Day);
 }
 
-std::vector<TSiteChartDate> DefaultSiteChartDates() {
-    std::vector<TSiteChartDate> Dates;
-    for (int32_t Month = 6; Month <= 12; ++Month) Dates.push_back({Month, 21, Months[Month - 1]});
+std::vector<TLabelledDate> DefaultSiteChartDates(int32_t Year) {
+    std::vector<TLabelledDate> Dates;
+    for (int32_t Month = 6; Month <= 12; ++Month)
+        Dates.push_back({{Year, Month, 21}, Months[Month - 1]});
     return Dates;
 }
 
@@ -58,6 +59,7 @@ TSiteChart::TSiteChart(TSiteChartSettings Settings, const TSiteSun* Sun)
       Clock_(Settings_.Zone, Settings_.Year, Settings_.Clock),
       Sun_(Sun ? *Sun : TSiteSun(Settings_.Site, Settings_.Year)) {
     Sun_.Prepare(Settings_.Site, Settings_.Year);
+    for (TLabelledDate& Day : Settings_.Dates) Day.Date.Year = Settings_.Year;
     TraceCurves();
     TraceHourLines();
 }
@@ -92,10 +94,11 @@ TSkySample SunEventSample(const TSiteSun& Sun, double Utc) {
 
 void TSiteChart::TraceCurves() {
     Curves_.clear();
-    for (const TSiteChartDate& Date : Settings_.Dates) {
+    for (const TLabelledDate& Day : Settings_.Dates) {
         TSiteCurve Curve;
-        Curve.Date = Date;
-        Curve.LocalDay = Clock_.LocalDay({Settings_.Year, Date.Month, Date.Day});
+        Curve.Date = Day.Date;
+        Curve.Label = Day.Label;
+        Curve.LocalDay = Clock_.LocalDay(Day.Date);
         const TSiteDaySpan Span = SiteDaySpan(Sun_.Day(Curve.LocalDay), Curve.LocalDay);
         const double From = Span.From, To = Span.To;
         Curve.Sunrise = Span.Events.Sunrise;

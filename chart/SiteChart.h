@@ -12,18 +12,17 @@
 #include "ChartClock.h"
 #include "SiteSun.h"
 
-// One curve's day and its label: "jun" for the default 21st of the months, "mar 15" for a date
+// One curve's date and its label: "jun" for the default 21st of the months, "mar 15" for a date
 // the user chose.
-struct TSiteChartDate {
-    int32_t Month = 6;  // 1 to 12
-    int32_t Day = 21;   // 1 to 31
+struct TLabelledDate {
+    TCivilDate Date;
     std::string Label;
 
-    friend bool operator==(const TSiteChartDate&, const TSiteChartDate&) = default;
+    friend bool operator==(const TLabelledDate&, const TLabelledDate&) = default;
 };
 
-// The 21st of June, July, ... December, labelled "jun" ... "dec".
-std::vector<TSiteChartDate> DefaultSiteChartDates();
+// The 21st of June, July, ... December of Year, labelled "jun" ... "dec".
+std::vector<TLabelledDate> DefaultSiteChartDates(int32_t Year);
 // "mar 15" for 15 March.
 std::string SiteDateLabel(int32_t Month, int32_t Day);
 // "jun" for 6.
@@ -35,7 +34,8 @@ struct TSiteChartSettings {
     TChartZone Zone;
     int32_t Year = 2027;
     TClockKind Clock = TClockKind::Civil;
-    std::vector<TSiteChartDate> Dates = DefaultSiteChartDates();
+    // A chart draws these days in its own Year, whatever year their dates hold.
+    std::vector<TLabelledDate> Dates = DefaultSiteChartDates(Year);
 };
 
 // The sun at one instant.
@@ -52,7 +52,8 @@ TSkySample SunEventSample(const TSiteSun& Sun, double Utc);
 // day's first instant to its last; on a polar night it is empty and Rise and Set both hold the
 // transit.
 struct TSiteCurve {
-    TSiteChartDate Date;
+    TCivilDate Date;  // in the chart's year
+    std::string Label;
     TUtcInterval LocalDay;          // the local day of Date
     std::optional<double> Sunrise;  // UTC seconds, possibly on the local day before
     std::optional<double> Sunset;   // UTC seconds, possibly on the local day after

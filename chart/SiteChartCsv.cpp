@@ -65,10 +65,10 @@ std::string SiteChartCsv(const TSiteChart& Chart) {
         "date,label,event,time_utc,local_time,elevation,apparent_elevation,azimuth,"
         "compass_azimuth\n";
     for (const TSiteCurve& Curve : Chart.Curves()) {
-        if (Curve.Sunrise) AppendRow(Out, Curve.Date.Label, "sunrise", Curve.Rise, Clock);
+        if (Curve.Sunrise) AppendRow(Out, Curve.Label, "sunrise", Curve.Rise, Clock);
         for (const TSiteCurve::TDot& Dot : Curve.Dots)
-            AppendRow(Out, Curve.Date.Label, "hour", Dot.Sample, Clock);
-        if (Curve.Sunset) AppendRow(Out, Curve.Date.Label, "sunset", Curve.Set, Clock);
+            AppendRow(Out, Curve.Label, "hour", Dot.Sample, Clock);
+        if (Curve.Sunset) AppendRow(Out, Curve.Label, "sunset", Curve.Set, Clock);
     }
     for (const THourLine& Line : Chart.HourLines()) {
         // The midnight line is named as the midnight dots are.

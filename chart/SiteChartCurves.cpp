@@ -27,7 +27,7 @@ void ProjectSiteCurves(const TSiteChart& Chart, const TSkyMapping& Mapping,
         TMonthCurve& Curve = Curves[I];
         Curve.Month = Site.Date.Month;
         Curve.Day = Site.Date.Day;
-        Curve.Label = Site.Date.Label;
+        Curve.Label = Site.Label;
         Curve.DayLength = Site.DayLength;
         Curve.HourLabels = false;
         if (Curve.Month == 6 && PoleY <= Frame.Cy && !JuneLabelled)

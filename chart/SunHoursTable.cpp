@@ -44,10 +44,9 @@ void SetSunshine(TDayHours& Row, const TSunHours& Hours, double From, double To,
     if (RealSet || Hours.LastSun() < To - 0.5) Row.LastSun = ClockOf(Hours.LastSun());
 }
 
-TDayHours SiteDay(const TSiteChart& Chart, const THorizonProfile& Profile, int32_t Month,
-                  int32_t Day, const std::string& Label) {
-    const TSiteChartSettings& S = Chart.Settings();
-    const TCivilDate Date{S.Year, Month, Day};
+// Date in the chart's year.
+TDayHours SiteDay(const TSiteChart& Chart, const THorizonProfile& Profile, const TCivilDate& Date,
+                  const std::string& Label) {
     const TSiteDayHours Hours =
         SolveSiteDayHours(Chart.Sun(), Chart.Clock().LocalDay(Date), Profile);
     const TSiteDaySpan& Span = Hours.Span;
@@ -110,13 +109,11 @@ std::string SiteSunHoursCsv(const TSiteChart& Chart, const THorizonProfile& Prof
     std::string Out = Header;
     if (!AllDays) {
         for (const TSiteCurve& Curve : Chart.Curves())
-            AppendRow(Out,
-                      SiteDay(Chart, Profile, Curve.Date.Month, Curve.Date.Day, Curve.Date.Label));
+            AppendRow(Out, SiteDay(Chart, Profile, Curve.Date, Curve.Label));
         return Out;
     }
     for (const TCivilDate& Date : DatesOfYear(Chart.Settings().Year))
-        AppendRow(Out, SiteDay(Chart, Profile, Date.Month, Date.Day,
-                               SiteDateLabel(Date.Month, Date.Day)));
+        AppendRow(Out, SiteDay(Chart, Profile, Date, SiteDateLabel(Date.Month, Date.Day)));
     return Out;
 }
 

@@ -41,8 +41,9 @@ struct TChartOptions {
     std::optional<std::string> Zone;
     std::optional<int32_t> Year;
     TClockKind Clock = TClockKind::Civil;
-    std::vector<TSiteChartDate> Dates;  // empty: the default dates
-    bool AllDates = false;              // --dates all: every day of the year, for the hours table
+    // Empty: the default dates. Their year is the chart's, set when the site is resolved.
+    std::vector<TLabelledDate> Dates;
+    bool AllDates = false;  // --dates all: every day of the year, for the hours table
     std::optional<std::string> ListPlaces;
     std::optional<std::string> Horizon;  // the horizon profile's file
 

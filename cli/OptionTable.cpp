@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include <limits>
 #include <utility>
 
 #include "CivilCalendar.h"
@@ -101,8 +99,8 @@ std::optional<int32_t> ParseWhole(std::string_view Text, int32_t From, int32_t T
 
 // "06-21,3-15": each date once, in the order given; every month's day up to its length in a
 // leap year (29 February is checked against the year once it is known).
-std::optional<std::vector<TSiteChartDate>> ParseDates(std::string_view Text) {
-    std::vector<TSiteChartDate> Dates;
+std::optional<std::vector<TLabelledDate>> ParseDates(std::string_view Text) {
+    std::vector<TLabelledDate> Dates;
     while (true) {
         const size_t Comma = Text.find(',');
         const std::string_view Item = Text.substr(0, Comma);
@@ -113,7 +111,7 @@ std::optional<std::vector<TSiteChartDate>> ParseDates(std::string_view Text) {
         if (!Month) return std::nullopt;
         const auto Day = ParseWhole(Item.substr(Dash + 1), 1, MostDaysInMonth(*Month));
         if (!Day) return std::nullopt;
-        const TSiteChartDate Date{*Month, *Day, SiteDateLabel(*Month, *Day)};
+        const TLabelledDate Date{{.Month = *Month, .Day = *Day}, SiteDateLabel(*Month, *Day)};
         if (std::find(Dates.begin(), Dates.end(), Date) == Dates.end()) Dates.push_back(Date);
         if (Comma == std::string_view::npos) break;
         Text.remove_prefix(Comma + 1);
@@ -132,31 +130,18 @@ std::optional<TPaperArea> ParsePaper(std::string_view Text) {
     return TPaperArea{*W, *H};
 }
 
-// A decimal number, all of Text, finite.
-std::optional<double> ParseDecimal(std::string_view Text) {
-    double Value = 0;
-    const char* End = Text.data() + Text.size();
-    const auto [Ptr, Ec] = std::from_chars(Text.data(), End, Value);
-    if (Text.empty() || Ec != std::errc() || Ptr != End || !std::isfinite(Value))
-        return std::nullopt;
-    return Value;
-}
-
 // "CX,CY,R": the image circle in pixels, its centre anywhere, its radius above 0.
 std::optional<TImageCircle> ParseCircle(std::string_view Text) {
     const size_t First = Text.find(',');
     const size_t Second = First == std::string_view::npos ? First : Text.find(',', First + 1);
     if (Second == std::string_view::npos) return std::nullopt;
-    const auto Cx = ParseDecimal(Text.substr(0, First));
-    const auto Cy = ParseDecimal(Text.substr(First + 1, Second - First - 1));
-    const auto R = ParseDecimal(Text.substr(Second + 1));
+    constexpr double Lowest = std::numeric_limits<double>::lowest();
+    constexpr double Highest = std::numeric_limits<double>::max();
+    const auto Cx = ParseNumberIn(Text.substr(0, First), Lowest, Highest);
+    const auto Cy = ParseNumberIn(Text.substr(First + 1, Second - First - 1), Lowest, Highest);
+    const auto R = ParseNumberIn(Text.substr(Second + 1), Lowest, Highest);
     if (!Cx || !Cy || !R || *R <= 0) return std::nullopt;
     return TImageCircle{*Cx, *Cy, *R};
-}
-
-std::optional<double> InRange(std::optional<double> Value, double From, double To) {
-    if (Value && (*Value < From || *Value > To)) return std::nullopt;
-    return Value;
 }
 
 std::string LensNames(const char* Separator) {
@@ -536,7 +521,7 @@ std::vector<TOptionRow> MakeTable() {
          .Apply =
              [](V Value, P Parse) {
                  return ForPhoto(
-                     Set(Parse.Out.PhotoHorizonRow, InRange(ParseDecimal(Value), 0, MaxPhotoRow)),
+                     Set(Parse.Out.PhotoHorizonRow, ParseNumberIn(Value, 0, MaxPhotoRow)),
                      "--photo-horizon-row", Parse);
              }},
         {.Name = "--photo-azimuth",
@@ -551,7 +536,7 @@ std::vector<TOptionRow> MakeTable() {
          .ListRank = 95,
          .Apply =
              [](V Value, P Parse) {
-                 return ForPhoto(Set(Parse.Out.PhotoAzimuth, InRange(ParseDecimal(Value), 0, 360)),
+                 return ForPhoto(Set(Parse.Out.PhotoAzimuth, ParseNumberIn(Value, 0, 360)),
                                  "--photo-azimuth", Parse);
              }},
         {.Name = "--photo-info",

@@ -161,15 +161,18 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
         Result.Error = "the year " + std::to_string(Year) + " is outside 1900 to 2100; give --year";
         return Result;
     }
-    for (const TSiteChartDate& Date : Request.Dates)
-        if (Date.Month == 2 && Date.Day == 29 && !IsLeapYear(Year)) {
+    std::vector<TLabelledDate> Dates =
+        Request.Dates.empty() ? DefaultSiteChartDates(Year) : Request.Dates;
+    for (TLabelledDate& Day : Dates) {
+        Day.Date.Year = Year;
+        if (Day.Date.Month == 2 && Day.Date.Day == 29 && !IsLeapYear(Year)) {
             Result.Error = "bad dates: " + std::to_string(Year) + " has no 29 February";
             return Result;
         }
+    }
 
-    TSiteChartSettings Settings{
-        Site, PlaceName,     *Zone.Value,
-        Year, Request.Clock, Request.Dates.empty() ? DefaultSiteChartDates() : Request.Dates};
+    TSiteChartSettings Settings{Site, PlaceName,     *Zone.Value,
+                                Year, Request.Clock, std::move(Dates)};
     Result.Settings = std::move(Settings);
     return Result;
 }

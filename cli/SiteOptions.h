@@ -52,7 +52,7 @@ struct TSiteRequest {
     std::optional<std::string> Zone;  // else the place's, or the nearest place's
     std::optional<int32_t> Year;      // else the current year
     TClockKind Clock = TClockKind::Civil;
-    std::vector<TSiteChartDate> Dates;  // empty: the default dates
+    std::vector<TLabelledDate> Dates;  // empty: the default dates; drawn in the chart's year
 };
 
 // The chart's settings for Request. A typed coordinate other than the place's makes the chart

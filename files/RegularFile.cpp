@@ -38,21 +38,29 @@ TRegularFile::~TRegularFile() {
     if (Fd_ >= 0) ::close(Fd_);
 }
 
-bool TRegularFile::ReadAll(std::string& Bytes, size_t MaxBytes) {
-    Bytes.clear();
-    if (Fd_ < 0) return false;
+int ReadToEnd(int Fd, std::string& Bytes, size_t MaxBytes) {
     char Buffer[65536];
-    while (Bytes.size() < MaxBytes) {
-        const size_t Want = std::min(sizeof Buffer, MaxBytes - Bytes.size());
-        const ssize_t Got = ::read(Fd_, Buffer, Want);
+    size_t Read = 0;
+    while (Read < MaxBytes) {
+        const ssize_t Got = ::read(Fd, Buffer, std::min(sizeof Buffer, MaxBytes - Read));
         if (Got < 0) {
             if (errno == EINTR) continue;
-            Error_ = errno;
-            Problem_ = std::strerror(Error_);
-            return false;
+            return errno;
         }
         if (Got == 0) break;
         Bytes.append(Buffer, size_t(Got));
+        Read += size_t(Got);
+    }
+    return 0;
+}
+
+bool TRegularFile::ReadAll(std::string& Bytes, size_t MaxBytes) {
+    Bytes.clear();
+    if (Fd_ < 0) return false;
+    if (const int Error = ReadToEnd(Fd_, Bytes, MaxBytes)) {
+        Error_ = Error;
+        Problem_ = std::strerror(Error_);
+        return false;
     }
     return true;
 }

@@ -11,6 +11,10 @@
 // The reason given for a pipe, a device, a socket or a directory.
 inline constexpr const char* NotARegularFile = "not a regular file";
 
+// Appends up to MaxBytes bytes from Fd's position to its end to Bytes, a read the system
+// interrupts taken up again; the system's error number of a failed read, else 0.
+int ReadToEnd(int Fd, std::string& Bytes, size_t MaxBytes);
+
 // A descriptor open for reading on a regular file, closed when it goes.
 class TRegularFile {
   public:

@@ -28,20 +28,11 @@ struct TDescriptor {
 THorizonRead ReadOpened(int Fd, const std::string& Path) {
     // One byte more than allowed tells a file at the limit from one beyond it, without reading
     // an endless device to its end.
-    std::string Text(MaxHorizonFileBytes + 1, '\0');
-    size_t Size = 0;
-    while (Size < Text.size()) {
-        const ssize_t Got = ::read(Fd, Text.data() + Size, Text.size() - Size);
-        if (Got < 0) {
-            if (errno == EINTR) continue;
-            return {{}, Path + ": cannot read: " + Reason(errno)};
-        }
-        if (Got == 0) break;
-        Size += size_t(Got);
-    }
-    if (Size > MaxHorizonFileBytes)
+    std::string Text;
+    if (const int Error = ReadToEnd(Fd, Text, MaxHorizonFileBytes + 1))
+        return {{}, Path + ": cannot read: " + Reason(Error)};
+    if (Text.size() > MaxHorizonFileBytes)
         return {{}, Path + ": more than 1 MiB, too large for a horizon profile"};
-    Text.resize(Size);
     return ReadHorizonText(Text, Path);
 }
 

@@ -11,12 +11,7 @@ TLocalYear::TLocalYear(const TChartClock& Clock) : Year_(Clock.Year()) {
     for (TCivilDate Date{Year_, 1, 1}; Date.Year == Year_; Date = NextDate(Clock, Date)) {
         const TUtcInterval Span = Clock.LocalDay(Date);
         Days_.push_back({Date, Span.Start, Span.End});
-        ++MonthDays_[Date.Month - 1];
     }
-}
-
-int TLocalYear::DaysInMonth(int Month) const {
-    return MonthDays_[Month - 1];
 }
 
 std::optional<TLocalPlace> TLocalYear::PlaceOf(double Utc) const {

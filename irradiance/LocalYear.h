@@ -30,8 +30,6 @@ class TLocalYear {
     int Year() const { return Year_; }
     const std::vector<TLocalDay>& Days() const { return Days_; }
     bool IsLeap() const { return Days_.size() == 366; }
-    // The number of days of Month (1 to 12).
-    int DaysInMonth(int Month) const;
 
     int64_t Start() const { return Days_.front().Start; }
     int64_t End() const { return Days_.back().End; }
@@ -43,7 +41,6 @@ class TLocalYear {
   private:
     int Year_;
     std::vector<TLocalDay> Days_;
-    int MonthDays_[12] = {};
 };
 
 // The date after Date on Clock's calendar.

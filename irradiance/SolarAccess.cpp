@@ -111,7 +111,7 @@ TSolarAccess TSolarAccessCache::Evaluate(const TSurface& Surface) {
         MonthInsolation(S.Samples, S.Lit, Surface, SkyViewFraction(S.Profile, Surface));
     for (int M = 0; M < 12; ++M) {
         TPeriodAccess& P = Out.Months[M];
-        P.Days = S.Local->DaysInMonth(M + 1);
+        P.Days = DaysInMonth(S.Local->Year(), M + 1);
         P.DayLength = S.DayLength[M];
         P.SunHours = S.SunHours[M];
         P.Insolation = Months[M];

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhotoRead.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,18 +12,12 @@
 
 #include "ErrorText.h"
 #include "ImageHeader.h"
+#include "RegularFile.h"
 
 namespace {
 
 // No photo file is bigger: a gigapixel compressed is a few hundred megabytes.
-constexpr off_t MaxPhotoFileBytes = off_t(1) << 30;
-
-struct TDescriptor {
-    int Fd = -1;
-    ~TDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-};
+constexpr uint64_t MaxPhotoFileBytes = uint64_t(1) << 30;
 
 // Standard error goes to a file in memory while it lives: the JPEG and PNG libraries print their
 // warnings there themselves. A memory file never blocks a writer, however much is said.
@@ -150,26 +142,14 @@ TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name) {
 
 TPhotoRead ReadPhoto(const std::string& Path) {
     if (Path.empty()) return Fault("photo", "the photo's name is empty");
-    TDescriptor File;
-    // Without waiting: opening a pipe for reading would otherwise block until a writer comes.
-    File.Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (File.Fd < 0) return Fault(Path, "cannot open: " + ErrorText(errno));
-    struct stat Status {};
-    if (::fstat(File.Fd, &Status) != 0) return Fault(Path, "cannot read: " + ErrorText(errno));
-    if (!S_ISREG(Status.st_mode)) return Fault(Path, "not a regular file");
-    if (Status.st_size > MaxPhotoFileBytes) return Fault(Path, "too large: more than 1 GiB");
+    TRegularFile File(Path);
+    if (File.Fd() < 0 && File.Error() == 0) return Fault(Path, File.Problem());
+    if (File.Fd() < 0) return Fault(Path, "cannot open: " + ErrorText(File.Error()));
+    if (File.Size() > MaxPhotoFileBytes) return Fault(Path, "too large: more than 1 GiB");
 
-    std::string Bytes(size_t(Status.st_size), '\0');
-    size_t Size = 0;
-    while (Size < Bytes.size()) {
-        const ssize_t Got = ::read(File.Fd, Bytes.data() + Size, Bytes.size() - Size);
-        if (Got < 0) {
-            if (errno == EINTR) continue;
-            return Fault(Path, "cannot read: " + ErrorText(errno));
-        }
-        if (Got == 0) break;
-        Size += size_t(Got);
-    }
-    Bytes.resize(Size);
+    std::string Bytes;
+    Bytes.reserve(size_t(File.Size()));
+    if (!File.ReadAll(Bytes, size_t(File.Size())))
+        return Fault(Path, "cannot read: " + ErrorText(File.Error()));
     return DecodePhoto(Bytes, Path);
 }

@@ -12,6 +12,15 @@ std::vector<TOp> ParseOps(const std::string& Ops) {
     return Result;
 }
 
+std::vector<TSegment> Segments(const std::vector<TOp>& Ops) {
+    std::vector<TSegment> Result;
+    for (size_t I = 1; I < Ops.size(); ++I)
+        if (Ops[I].Is(TOpKind::Line) &&
+            (Ops[I - 1].Is(TOpKind::Move) || Ops[I - 1].Is(TOpKind::Line)))
+            Result.push_back({Ops[I - 1].X(), Ops[I - 1].Y(), Ops[I].X(), Ops[I].Y(), Ops[I].Pen});
+    return Result;
+}
+
 const TOp* TCurveOps::MonthLabel() const {
     for (const TOp& Op : After) {
         if (Op.Is(TOpKind::Ellipse)) return nullptr;

@@ -23,6 +23,13 @@ struct TOp : TOpRecord {
 // Fails the calling test (ADD_FAILURE) on each line it cannot read.
 std::vector<TOp> ParseOps(const std::string& Ops);
 
+// Every line drawn, as its two ends and the pen of the line: a line op after a move or a line.
+struct TSegment {
+    int32_t X1, Y1, X2, Y2;
+    TColor Pen;
+};
+std::vector<TSegment> Segments(const std::vector<TOp>& Ops);
+
 // One month's curve: the move to the sunrise point, the path's lines ending at the sunset point,
 // and what follows until the next curve (month label, hour labels and dots in drawing order).
 struct TCurveOps {

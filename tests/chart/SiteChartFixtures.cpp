@@ -12,7 +12,7 @@
 #include "ChartClock.h"
 
 TSiteChartSettings SiteSettings(const TTestPlace& Place, TClockKind Clock,
-                                std::vector<TSiteChartDate> Dates) {
+                                std::vector<TLabelledDate> Dates) {
     const TZoneLookup Zone = LookUpZone(Place.Zone);
     if (!Zone.Zone) {
         ADD_FAILURE() << "no zone " << Place.Zone << ": " << Zone.Error;

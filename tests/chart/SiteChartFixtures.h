@@ -22,7 +22,7 @@ inline const TTestPlace Singapore{"Singapore", {1.28967, 103.85007, 0}, "Asia/Si
 
 // The settings of a 2027 chart of Place; fails the calling test when the zone is unknown.
 TSiteChartSettings SiteSettings(const TTestPlace& Place, TClockKind Clock = TClockKind::Civil,
-                                std::vector<TSiteChartDate> Dates = DefaultSiteChartDates());
+                                std::vector<TLabelledDate> Dates = DefaultSiteChartDates(2027));
 
 // The 2027 chart of Place on Clock with the default dates, traced on first use.
 const TSiteChart& SiteChartOf(const TTestPlace& Place, TClockKind Clock = TClockKind::Civil);

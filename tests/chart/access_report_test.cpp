@@ -107,19 +107,6 @@ bool Inside(const TBox& In, const TBox& Out) {
     return In.L >= Out.L && In.R <= Out.R && In.T >= Out.T && In.B <= Out.B;
 }
 
-// A line drawn by a move and a line, with the pen of the line.
-struct TSegment {
-    int32_t X1, Y1, X2, Y2;
-    TColor Pen;
-};
-std::vector<TSegment> Segments(const std::vector<TOp>& Ops) {
-    std::vector<TSegment> Result;
-    for (size_t I = 1; I < Ops.size(); ++I)
-        if (Ops[I].Is(TOpKind::Line) && Ops[I - 1].Is(TOpKind::Move))
-            Result.push_back({Ops[I - 1].X(), Ops[I - 1].Y(), Ops[I].X(), Ops[I].Y(), Ops[I].Pen});
-    return Result;
-}
-
 TEST(AccessReportBars, HeightsFollowTheValuesOnTheAxis) {
     for (const TPaper* Paper : {&A4, &Letter}) {
         const std::vector<TOp> Ops = ReportOps(*Paper);

@@ -24,20 +24,6 @@ TChartView RectangularView(const TSiteChart* Chart) {
     return View;
 }
 
-// Every line drawn as its two ends: a move or line followed by a line.
-struct TSegment {
-    int32_t X1, Y1, X2, Y2;
-    TColor Pen;
-};
-std::vector<TSegment> Segments(const std::vector<TOp>& Ops) {
-    std::vector<TSegment> Result;
-    for (size_t I = 1; I < Ops.size(); ++I)
-        if (Ops[I].Is(TOpKind::Line) &&
-            (Ops[I - 1].Is(TOpKind::Move) || Ops[I - 1].Is(TOpKind::Line)))
-            Result.push_back({Ops[I - 1].X(), Ops[I - 1].Y(), Ops[I].X(), Ops[I].Y(), Ops[I].Pen});
-    return Result;
-}
-
 // The sun's lines: the curves and the hour lines, not the grid.
 bool SunLine(const TSegment& S) {
     return S.Pen == SunCurveColor || S.Pen == 0x9090E0;

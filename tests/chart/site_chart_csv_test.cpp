@@ -211,7 +211,8 @@ TEST(SiteChartCsv, PolarDayHasDotsWithoutSunriseAndPolarNightHasNoRows) {
 }
 
 TEST(SiteChartCsv, LabelWithACommaOrAQuoteIsQuoted) {
-    const std::vector<TSiteChartDate> Dates = {{3, 15, "mar 15, spring"}, {6, 21, "say \"hi\""}};
+    const std::vector<TLabelledDate> Dates = {{{2027, 3, 15}, "mar 15, spring"},
+                                              {{2027, 6, 21}, "say \"hi\""}};
     const std::string Csv =
         SiteChartCsv(TSiteChart(SiteSettings(Berlin, TClockKind::Civil, Dates)));
     EXPECT_NE(Csv.find("\n2027-03-15,\"mar 15, spring\",sunrise,"), std::string::npos);
@@ -258,12 +259,9 @@ TEST(SiteChartCsv, AzimuthOnARangeEndIsWrittenAtItsAllowedEnd) {
             (Past(Mid) < 0 ? Lo : Hi) = Mid;
         }
         for (const double Longitude : {Lo - 1e-7, Hi + 1e-7}) {
-            TSiteChartSettings Settings{{C.Latitude, Longitude, 0},
-                                        "",
-                                        *Zone.Zone,
-                                        2027,
-                                        TClockKind::Civil,
-                                        {{6, 21, "jun"}}};
+            TSiteChartSettings Settings{
+                {C.Latitude, Longitude, 0}, "", *Zone.Zone, 2027, TClockKind::Civil,
+                {{{2027, 6, 21}, "jun"}}};
             const std::vector<TRow> Rows = ReadCsv(SiteChartCsv(TSiteChart(Settings)));
             bool Found = false;
             for (const TRow& R : Rows) {
@@ -285,9 +283,9 @@ TEST(SiteChartCsv, AzimuthOnARangeEndIsWrittenAtItsAllowedEnd) {
 // elevation lifted by Saemundsson's refraction there, by hand -0.8333 + 1.02' / tan(-0.8333 +
 // 10.3 / 4.2767) = -0.8333 + 0.6182 = -0.2151, whichever side of -0.8333 the instant found lies.
 TEST(SiteChartCsv, EveryEventRowHasTheOneApparentElevationOfTheSunrise) {
-    std::vector<TSiteChartDate> Dates;
+    std::vector<TLabelledDate> Dates;
     for (int32_t Month = 1; Month <= 12; ++Month)
-        for (const int32_t Day : {1, 11, 21}) Dates.push_back({Month, Day, "d"});
+        for (const int32_t Day : {1, 11, 21}) Dates.push_back({{2027, Month, Day}, "d"});
     size_t Events = 0;
     for (const TTestPlace* Place : {&Berlin, &Sydney, &Kolkata, &Singapore}) {
         const TSiteChart Chart(SiteSettings(*Place, TClockKind::Civil, Dates));

@@ -180,7 +180,7 @@ TEST(DaysAcrossMidnight, HoursTableRunsFromTheSunriseBeforeTheTransitToTheSunset
         const std::string Name = NameOf(C);
         const std::string Label = SiteDateLabel(C.Month, C.Day);
         const TSiteChart Chart(
-            SiteSettings(*C.Place, TClockKind::Civil, {{C.Month, C.Day, Label}}));
+            SiteSettings(*C.Place, TClockKind::Civil, {{{2027, C.Month, C.Day}, Label}}));
         const std::vector<std::string> Table =
             Lines(SiteSunHoursCsv(Chart, THorizonProfile{}, false));
         ASSERT_EQ(Table.size(), size_t(2)) << Name;
@@ -218,7 +218,7 @@ TEST(DaysAcrossMidnight, HoursTableRunsFromTheSunriseBeforeTheTransitToTheSunset
 // Day lengths of 21 June to a hundredth of an hour: Nuuk 21 h 11 min, Fairbanks 21 h 50 min.
 TEST(DaysAcrossMidnight, MidsummerDayLengthsAtNuukAndFairbanks) {
     for (const auto& [Place, Hours] : {std::pair{&Nuuk, 21.18}, std::pair{&Fairbanks, 21.83}}) {
-        const TSiteChart Chart(SiteSettings(*Place, TClockKind::Civil, {{6, 21, "jun"}}));
+        const TSiteChart Chart(SiteSettings(*Place, TClockKind::Civil, {{{2027, 6, 21}, "jun"}}));
         const std::vector<std::string> Table =
             Lines(SiteSunHoursCsv(Chart, THorizonProfile{}, false));
         ASSERT_EQ(Table.size(), size_t(2));
@@ -231,7 +231,8 @@ TEST(DaysAcrossMidnight, MidsummerDayLengthsAtNuukAndFairbanks) {
 TEST(DaysAcrossMidnight, CurveReachesTheHorizonPastMidnight) {
     for (const TDayCase& C : DayCases) {
         const std::string Name = NameOf(C);
-        const TSiteChart Chart(SiteSettings(*C.Place, TClockKind::Civil, {{C.Month, C.Day, "d"}}));
+        const TSiteChart Chart(
+            SiteSettings(*C.Place, TClockKind::Civil, {{{2027, C.Month, C.Day}, "d"}}));
         const TSiteCurve& Curve = Chart.Curves().front();
         const TZoneScope Zone(C.Place->Zone);
         const TScannedDay Scan = ScanDay(Chart.Sun(), 2027, C.Month, C.Day);

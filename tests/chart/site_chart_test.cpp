@@ -399,14 +399,17 @@ TEST(SiteChart, LatitudeStepDrawsWhatANewChartThereDraws) {
 }
 
 TEST(SiteChart, ChosenDatesAreCurvesInTheirOrderWithTheirLabels) {
-    const std::vector<TSiteChartDate> Dates = {{3, 15, SiteDateLabel(3, 15)},
-                                               {1, 2, SiteDateLabel(1, 2)},
-                                               {12, 21, SiteDateLabel(12, 21)}};
+    const std::vector<TLabelledDate> Dates = {{{2027, 3, 15}, SiteDateLabel(3, 15)},
+                                              {{2027, 1, 2}, SiteDateLabel(1, 2)},
+                                              {{2027, 12, 21}, SiteDateLabel(12, 21)}};
     EXPECT_EQ(Dates[0].Label, "mar 15");
     EXPECT_EQ(Dates[1].Label, "jan 2");
     const TSiteChart Chart(SiteSettings(Berlin, TClockKind::Civil, Dates));
     ASSERT_EQ(Chart.Curves().size(), size_t(3));
-    for (size_t I = 0; I < Dates.size(); ++I) EXPECT_EQ(Chart.Curves()[I].Date, Dates[I]);
+    for (size_t I = 0; I < Dates.size(); ++I) {
+        EXPECT_EQ(Chart.Curves()[I].Date, Dates[I].Date);
+        EXPECT_EQ(Chart.Curves()[I].Label, Dates[I].Label);
+    }
 
     // Berlin, 15 March: sunrise 06:21.5, sunset 18:10.2 CET (hand calculation).
     const TSiteCurve& March = Chart.Curves()[0];
@@ -421,6 +424,22 @@ TEST(SiteChart, ChosenDatesAreCurvesInTheirOrderWithTheirLabels) {
     for (const TOp& Op : ParseOps(ScreenChartOps(View)))
         if (Op.Is(TOpKind::Text) && Op.FontColor == SunCurveColor) Labels.push_back(Op.Text);
     EXPECT_EQ(Labels, (std::vector<std::string>{" mar 15 ", " jan 2 ", " dec 21 "}));
+}
+
+// Settings made for 2027 and then given 2030 draw the 2030 days: Berlin's local 21st begins at
+// 22:00 UTC on the 20th under summer time (to 27 October 2030), at 23:00 after it.
+TEST(SiteChart, CurvesAreOnTheDatesOfTheChartsOwnYear) {
+    TSiteChartSettings Settings = SiteSettings(Berlin);
+    Settings.Year = 2030;
+    const TSiteChart Chart(Settings);
+    ASSERT_EQ(Chart.Curves().size(), 7u);
+    for (size_t I = 0; I < Chart.Curves().size(); ++I) {
+        const TSiteCurve& Curve = Chart.Curves()[I];
+        const int32_t Month = int32_t(I) + 6;
+        EXPECT_EQ(Curve.Date, (TCivilDate{2030, Month, 21}));
+        EXPECT_EQ(Chart.Settings().Dates[I].Date, Curve.Date);
+        EXPECT_EQ(Curve.LocalDay.Start, UtcSeconds(2030, Month, 20, Month <= 10 ? 22 : 23));
+    }
 }
 
 }  // namespace

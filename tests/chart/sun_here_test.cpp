@@ -21,7 +21,7 @@ TSiteChart Berlin2027() {
                                 *LookUpZone("Europe/Berlin").Zone,
                                 2027,
                                 TClockKind::Civil,
-                                DefaultSiteChartDates()};
+                                DefaultSiteChartDates(2027)};
     return TSiteChart(Settings);
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ChartArguments.h"
@@ -232,6 +234,25 @@ TEST(ChartArguments, LayoutDefaultsToPolarAndBothProgramsTakeIt) {
     }
 }
 
+// The photo's numbers are read as every other number: a plus sign in front, and -0 as 0.
+TEST(ChartArguments, PhotoNumbersAreReadAsTheOtherNumbers) {
+    const TParsedArguments Fisheye = ParseChartArguments(
+        {"--photo", "sky.jpg", "--photo-circle", "+300.5,-2e1,280", "--photo-azimuth", "+30"});
+    ASSERT_EQ(Fisheye.Error, "");
+    ASSERT_TRUE(Fisheye.Options.PhotoCircle);
+    EXPECT_EQ(Fisheye.Options.PhotoCircle->Cx, 300.5);
+    EXPECT_EQ(Fisheye.Options.PhotoCircle->Cy, -20);
+    EXPECT_EQ(Fisheye.Options.PhotoCircle->R, 280);
+    EXPECT_EQ(Fisheye.Options.PhotoAzimuth, 30);
+
+    const TParsedArguments Panorama =
+        ParseChartArguments({"--photo", "pano.jpg", "--lens", "panorama", "--photo-horizon-row",
+                             "+511.5", "--photo-azimuth", "-0"});
+    ASSERT_EQ(Panorama.Error, "");
+    EXPECT_EQ(Panorama.Options.PhotoHorizonRow, 511.5);
+    EXPECT_FALSE(std::signbit(Panorama.Options.PhotoAzimuth));
+}
+
 TEST(ChartArguments, HelpAndVersionNeedNoDrawableRest) {
     // The output's extension says nothing here: no format has to be found.
     const TParsedArguments Help = ParseChartArguments({"-o", "notes.txt", "--help"});
@@ -280,9 +301,11 @@ TEST(ChartArguments, SiteOptionsAsTheyStand) {
     EXPECT_TRUE(O.IsSiteChart());
     EXPECT_EQ(O.Place, "São Paulo");
     // in the order given, each date once, labelled as the chart writes it
-    const std::vector<TSiteChartDate> Dates = {
+    const std::tuple<int32_t, int32_t, std::string> Dates[] = {
         {3, 15, "mar 15"}, {1, 2, "jan 2"}, {12, 21, "dec 21"}};
-    EXPECT_EQ(O.Dates, Dates);
+    ASSERT_EQ(O.Dates.size(), std::size(Dates));
+    for (size_t I = 0; I < O.Dates.size(); ++I)
+        EXPECT_EQ(std::tie(O.Dates[I].Date.Month, O.Dates[I].Date.Day, O.Dates[I].Label), Dates[I]);
     EXPECT_EQ(O.Year, 2100);
     EXPECT_EQ(O.Clock, TClockKind::Standard);
     EXPECT_EQ(O.Zone, "UTC-03:00");

@@ -12,6 +12,7 @@
 
 #include "ChartProcess.h"
 #include "ExifWriting.h"
+#include "SkylineError.h"
 #include "SyntheticSky.h"
 
 namespace {
@@ -23,16 +24,6 @@ class PhotoCommand : public ChartCommand {
         EXPECT_TRUE(F.open(QIODevice::WriteOnly));
         F.write(Bytes.data(), qint64(Bytes.size()));
         return F.fileName();
-    }
-    // A small fisheye of the street, its circle well inside the photo, its top toward 30.
-    static TRenderSetup SmallFisheye() {
-        return {.Lens = TRenderLens::Equisolid,
-                .Width = 600,
-                .Height = 600,
-                .Cx = 300,
-                .Cy = 300,
-                .R = 280,
-                .Azimuth = 30};
     }
     static TRenderSetup SmallPanorama() {
         return {.Lens = TRenderLens::Panorama, .Width = 720, .Height = 360, .Azimuth = 200};
@@ -70,7 +61,8 @@ std::vector<double> ProfileOfFile(const QByteArray& Text) {
 }
 
 TEST_F(PhotoCommand, BadPhotoOptionsExitTwoInOneLineAndWriteNothing) {
-    const QString Sky = WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye()));
+    const QString Sky =
+        WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
     const QString Pano = WritePhoto("pano.jpg", RenderSkyPhoto(Street(false), SmallPanorama()));
     const QString Text = WritePhoto("words.jpg", "not a photo at all");
     const QString Out = Path("out.png");
@@ -128,7 +120,7 @@ TEST_F(PhotoCommand, WritesTheTracedHorizonOfEachLens) {
         TRenderSetup Setup;
         QStringList Args;
     } Cases[] = {
-        {SmallFisheye(), {"--photo-azimuth", "30"}},
+        {SmallFisheye(TRenderLens::Equisolid), {"--photo-azimuth", "30"}},
         {SmallPanorama(), {"--lens", "panorama", "--photo-azimuth", "200"}},
     };
     for (const auto& C : Cases) {
@@ -140,22 +132,10 @@ TEST_F(PhotoCommand, WritesTheTracedHorizonOfEachLens) {
         const QByteArray Text = ReadFile("traced.txt");
         EXPECT_TRUE(Text.startsWith("# traced from sky.jpg\n")) << Text.left(80).toStdString();
 
-        const std::vector<double> Traced = ProfileOfFile(Text);
-        double Sum = 0, Max = 0;
-        int Compared = 0;
-        for (int A = 0; A < 360; ++A) {
-            bool NearEdge = false;
-            for (const double Edge : Scene.Edges())
-                NearEdge = NearEdge || std::fabs(std::remainder(A - Edge, 360.0)) <= 2;
-            if (NearEdge) continue;
-            const double Off = Traced[size_t(A)] - Scene.Skyline(A);
-            Sum += Off * Off;
-            Max = std::max(Max, std::fabs(Off));
-            ++Compared;
-        }
-        EXPECT_GT(Compared, 300);
-        EXPECT_LE(std::sqrt(Sum / Compared), 0.5) << C.Args.join(' ').toStdString();
-        EXPECT_LE(Max, 2.0) << C.Args.join(' ').toStdString();
+        const TSkylineError E = CompareWithSkyline(ProfileOfFile(Text), Scene);
+        EXPECT_GT(E.Compared, 300);
+        EXPECT_LE(E.Rms, 0.5) << C.Args.join(' ').toStdString();
+        EXPECT_LE(E.Max, 2.0) << C.Args.join(' ').toStdString();
 
         // The file is a horizon profile --horizon reads.
         const TRun Back = RunChart({"--horizon", Out, "--format", "ops"});
@@ -164,7 +144,8 @@ TEST_F(PhotoCommand, WritesTheTracedHorizonOfEachLens) {
 }
 
 TEST_F(PhotoCommand, DrawsTheChartOverTheTracedHorizon) {
-    const QString Photo = WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye()));
+    const QString Photo =
+        WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
     const auto HorizonPolygons = [](const QByteArray& Ops) {
         int Count = 0;
         for (const QByteArray& Line : Lines(Ops))
@@ -192,7 +173,7 @@ TEST_F(PhotoCommand, DrawsTheChartOverTheTracedHorizon) {
 }
 
 TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
-    const std::string Plain = RenderSkyPhoto(Street(false), SmallFisheye());
+    const std::string Plain = RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid));
     const TRun None = RunChart({"--photo", WritePhoto("plain.jpg", Plain), "--photo-info"});
     EXPECT_EQ(None.Status, 0) << None.Err.toStdString();
     EXPECT_EQ(None.Out, "taken: not stated\nplace: not stated\n");

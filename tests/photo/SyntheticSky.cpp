@@ -105,6 +105,11 @@ TScene Street(bool Clouds) {
     return Scene;
 }
 
+TRenderSetup SmallFisheye(TRenderLens Lens) {
+    return {
+        .Lens = Lens, .Width = 600, .Height = 600, .Cx = 300, .Cy = 300, .R = 280, .Azimuth = 30};
+}
+
 std::string RenderSkyPhoto(const TScene& Scene, const TRenderSetup& Setup) {
     cv::Mat Photo(Setup.Height, Setup.Width, CV_8UC3);
     std::mt19937 Random(Setup.Seed);

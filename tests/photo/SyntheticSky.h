@@ -53,6 +53,10 @@ struct TRenderSetup {
     uint32_t Seed = 1;
 };
 
+// A small fisheye: 600 pixels square, its image circle (300, 300, radius 280) well inside the
+// photo, its top toward compass 30.
+TRenderSetup SmallFisheye(TRenderLens Lens);
+
 // The photo as JPEG bytes at quality 85. A panorama is 360 degrees across its width, with the
 // horizon half way down.
 std::string RenderSkyPhoto(const TScene& Scene, const TRenderSetup& Setup);

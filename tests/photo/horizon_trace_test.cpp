@@ -11,6 +11,7 @@
 #include "HorizonTrace.h"
 #include "ImageCircle.h"
 #include "PhotoRead.h"
+#include "SkylineError.h"
 #include "SyntheticSky.h"
 
 namespace {
@@ -27,30 +28,6 @@ const TLensCase LensCases[] = {
     {TRenderLens::Orthographic, TPhotoLens::Orthographic},
     {TRenderLens::Panorama, TPhotoLens::Panorama},
 };
-
-struct TError {
-    double Rms = 0;
-    double Max = 0;
-    int Compared = 0;
-};
-
-TError Compare(const std::vector<double>& Traced, const TScene& Scene) {
-    TError E;
-    double Sum = 0;
-    const std::vector<double> Edges = Scene.Edges();
-    for (int A = 0; A < 360; ++A) {
-        bool NearEdge = false;
-        for (double Edge : Edges)
-            NearEdge = NearEdge || std::fabs(std::remainder(A - Edge, 360.0)) <= 2;
-        if (NearEdge) continue;
-        const double Off = Traced[size_t(A)] - Scene.Skyline(A);
-        Sum += Off * Off;
-        E.Max = std::max(E.Max, std::fabs(Off));
-        ++E.Compared;
-    }
-    E.Rms = std::sqrt(Sum / E.Compared);
-    return E;
-}
 
 class TraceEveryLens : public testing::TestWithParam<TLensCase> {};
 
@@ -86,7 +63,7 @@ void TraceStreet(const TLensCase& Case, bool Clouds, double RmsLimit, double Max
     }
     const THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
     ASSERT_EQ(Trace.Error, "");
-    const TError E = Compare(Trace.Elevations, Scene);
+    const TSkylineError E = CompareWithSkyline(Trace.Elevations, Scene);
     EXPECT_GT(E.Compared, 300);
     EXPECT_LE(E.Rms, RmsLimit);
     EXPECT_LE(E.Max, MaxLimit);
@@ -137,13 +114,7 @@ double Block(double) {
 // A block toward compass 90 in a photo whose top looks toward 30: it is traced at 90, not at
 // the mirrored 330 or the opposite 270.
 TEST(HorizonTrace, AnObjectInTheEastIsTracedInTheEast) {
-    const TRenderSetup Setup{.Lens = TRenderLens::Equidistant,
-                             .Width = 600,
-                             .Height = 600,
-                             .Cx = 300,
-                             .Cy = 300,
-                             .R = 280,
-                             .Azimuth = 30};
+    const TRenderSetup Setup = SmallFisheye(TRenderLens::Equidistant);
     const THorizonTrace Trace = TraceRendered({{{80, 100, Block, {40, 40, 40}}}, {}}, Setup,
                                               TPhotoLens::Equidistant, [](TPhotoImage&) {});
     ASSERT_EQ(Trace.Error, "");
