@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -165,10 +167,11 @@ TEST_F(PhotoCommand, WritesTheTracedHorizonOfEachLens) {
 
 TEST_F(PhotoCommand, DrawsTheChartOverTheTracedHorizon) {
     const QString Photo = WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye()));
+    // Over the photo the horizon is outlined only, so that the photo shows through it.
     const auto HorizonPolygons = [](const QByteArray& Ops) {
         int Count = 0;
         for (const QByteArray& Line : Lines(Ops))
-            if (Line.startsWith("polygon ") && Line.contains("brush=0xE0E0E0")) ++Count;
+            if (Line.startsWith("polygon ") && Line.contains("pen=0x808080/1 brush=none")) ++Count;
         return Count;
     };
     EXPECT_EQ(HorizonPolygons(RunChart({"--format", "ops"}).Out), 0);
@@ -189,6 +192,79 @@ TEST_F(PhotoCommand, DrawsTheChartOverTheTracedHorizon) {
         RunChart({"--photo", Photo, "--horizon", Flat.fileName(), "--format", "ops"});
     ASSERT_EQ(Given.Status, 0) << Given.Err.toStdString();
     EXPECT_EQ(HorizonPolygons(Given.Out), 0);
+}
+
+// The mean colour of the 5 x 5 pixels around (X, Y).
+QColor MeanAround(const QImage& Image, double X, double Y) {
+    double R = 0, G = 0, B = 0;
+    for (int J = -2; J <= 2; ++J)
+        for (int I = -2; I <= 2; ++I) {
+            const QColor C = Image.pixelColor(int(X) + I, int(Y) + J);
+            R += C.red();
+            G += C.green();
+            B += C.blue();
+        }
+    return QColor(int(std::lround(R / 25)), int(std::lround(G / 25)), int(std::lround(B / 25)));
+}
+
+// The street's dark building (compass 40 to 75, 32 degrees high) under the chart: at compass 52,
+// elevation 24 the chart shows it at 60 % over white, and at the mirror image, compass 308, the
+// sky. Chart points by hand: the polar chart's zenith at (275, 275), the horizon 250 px out,
+// equidistant, north up and east right; the rectangular plot from (40, 50), 560 px for 360
+// degrees with south in the middle, 430 px for 90.
+TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
+    const TScene Scene = Street(false);
+    constexpr double Rad = M_PI / 180;
+    const double Rho = 250.0 * (90 - 24) / 90;
+    const double PlotY = 50 + 430.0 * (90 - 24) / 90;
+    const struct {
+        const char* Name;
+        TRenderSetup Setup;
+        QStringList Args;
+        double X, Y, MirrorX;
+    } Cases[] = {
+        {"fisheye, polar",
+         SmallFisheye(),
+         {"--photo-azimuth", "30"},
+         275 + Rho * std::sin(52 * Rad),
+         275 - Rho * std::cos(52 * Rad),
+         275 - Rho * std::sin(52 * Rad)},
+        {"panorama, polar",
+         SmallPanorama(),
+         {"--lens", "panorama", "--photo-azimuth", "200"},
+         275 + Rho * std::sin(52 * Rad),
+         275 - Rho * std::cos(52 * Rad),
+         275 - Rho * std::sin(52 * Rad)},
+        {"fisheye, rectangular",
+         SmallFisheye(),
+         {"--photo-azimuth", "30", "--layout", "rectangular"},
+         40 + 560.0 * 52 / 360,
+         PlotY,
+         40 + 560.0 * 308 / 360},
+        {"panorama, rectangular",
+         SmallPanorama(),
+         {"--lens", "panorama", "--photo-azimuth", "200", "--layout", "rectangular"},
+         40 + 560.0 * 52 / 360,
+         PlotY,
+         40 + 560.0 * 308 / 360},
+    };
+    // 0.6 of the building's (50, 50, 55) and of the sky's blue over 0.4 of white.
+    const QColor Building(132, 132, 135);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Photo = WritePhoto("sky.jpg", RenderSkyPhoto(Scene, C.Setup));
+        const TRun R = RunChart(QStringList{"--photo", Photo, "-o", Path("chart.png")} << C.Args);
+        ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
+        QImage Chart;
+        ASSERT_TRUE(Chart.loadFromData(ReadFile("chart.png"), "PNG"));
+        const QColor There = MeanAround(Chart, C.X, C.Y);
+        EXPECT_NEAR(There.red(), Building.red(), 8);
+        EXPECT_NEAR(There.green(), Building.green(), 8);
+        EXPECT_NEAR(There.blue(), Building.blue(), 8);
+        const QColor Mirror = MeanAround(Chart, C.MirrorX, C.Y);
+        EXPECT_GT(Mirror.blue(), 225);  // the sky's blue, never the building's
+        EXPECT_GT(Mirror.blue() - Mirror.red(), 20);
+    }
 }
 
 TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
