@@ -25,7 +25,8 @@ uint32_t Blend(TColor Picture, TColor Background) {
     for (int Shift = 0; Shift <= 16; Shift += 8) {
         const double P = (Picture >> Shift) & 0xFF;
         const double B = (Background >> Shift) & 0xFF;
-        const auto Channel = uint32_t(std::lround(SkyPictureOpacity * P + (1 - SkyPictureOpacity) * B));
+        const auto Channel =
+            uint32_t(std::lround(SkyPictureOpacity * P + (1 - SkyPictureOpacity) * B));
         Out |= Channel << Shift;
     }
     return Out;

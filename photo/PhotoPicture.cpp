@@ -23,7 +23,8 @@ std::optional<TColor> TPhotoPicture::ColourAt(double Elevation, double Compass) 
         return std::clamp(C, 0, W - 1);
     };
     const int32_t X0 = Column(I0), X1 = Column(I0 + 1);
-    const int32_t Y0 = std::clamp(int32_t(J0), 0, H - 1), Y1 = std::clamp(int32_t(J0) + 1, 0, H - 1);
+    const int32_t Y0 = std::clamp(int32_t(J0), 0, H - 1),
+                  Y1 = std::clamp(int32_t(J0) + 1, 0, H - 1);
     const uint8_t* R0 = Image_.Row(Y0);
     const uint8_t* R1 = Image_.Row(Y1);
     TColor Out = 0;

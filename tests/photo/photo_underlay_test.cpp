@@ -3,8 +3,8 @@
 // the chart's east side, and drawn between the background and the grid.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -112,7 +112,7 @@ TEST(PhotoUnderlay, PolarRasterCoversTheSkyCircleOnly) {
     EXPECT_EQ(Place.Width, 500);
     EXPECT_EQ(Place.Height, 500);
     const TRaster Raster = WarpSkyPicture(Photo, Place);
-    EXPECT_EQ(PixelAt(Raster, Place, 30, 30), 0u);        // corner, off the sky
+    EXPECT_EQ(PixelAt(Raster, Place, 30, 30), 0u);                  // corner, off the sky
     EXPECT_EQ(PixelAt(Raster, Place, 275, 30), OverWhite(SkyBgr));  // just inside the horizon
 }
 
@@ -175,8 +175,8 @@ TEST(PhotoUnderlay, DrawnRightAfterTheBackgroundAndShowingThroughTheRings) {
 
     const std::vector<TOpRecord> Plot = ChartOps(TChartLayout::Rectangular);
     ASSERT_GE(Plot.size(), 3u);
-    const auto Raster = std::find_if(Plot.begin(), Plot.end(),
-                                     [](const TOpRecord& Op) { return Op.Kind == TOpKind::Raster; });
+    const auto Raster = std::find_if(
+        Plot.begin(), Plot.end(), [](const TOpRecord& Op) { return Op.Kind == TOpKind::Raster; });
     ASSERT_NE(Raster, Plot.end());
     EXPECT_EQ(Raster->At, (std::vector<int32_t>{40, 50, 600, 480, 560, 430}));
     EXPECT_EQ(std::prev(Raster)->Kind, TOpKind::Rect);
