@@ -61,6 +61,7 @@ void TSunMainForm1::ClassicChartClick() {
     Classic.Layout = View.Layout;
     Classic.Projection = View.Projection;
     Classic.Horizon = View.Horizon;
+    Classic.Picture = View.Picture;
     ShowChart(Classic, Latitude_);
 }
 
@@ -90,6 +91,7 @@ void TSunMainForm1::PlaceAndTimeClick() {
     Site.Layout = View.Layout;
     Site.Projection = View.Projection;
     Site.Horizon = View.Horizon;
+    Site.Picture = View.Picture;
     Site.Site = std::make_shared<const TSiteChart>(*Dialog.Result);
     ShowChart(Site, Latitude_);
 }

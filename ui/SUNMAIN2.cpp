@@ -18,6 +18,7 @@
 #include "HorizonSketch.h"
 #include "LatitudeText.h"
 #include "M_Sonne.h"
+#include "PhotoActions.h"
 #include "PrintedChart.h"
 #include "Release.h"
 #include "ScreenChart.h"
@@ -133,6 +134,7 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent) {
 
     FormCreate();
     ChartMenu = new TChartMenu(*this);
+    PhotoActions = new TPhotoActions(*this);
 }
 
 void TSunMainForm1::FormCreate() {

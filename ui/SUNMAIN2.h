@@ -26,6 +26,7 @@ class TSpinButton;
 class TStatusAnnouncer;
 class THorizonProfile;
 class THorizonSketch;
+class TPhotoActions;
 
 // Every position set at creation comes from these, not from the size the window actually gets.
 inline constexpr int32_t MainClientWidth = 780;
@@ -71,6 +72,8 @@ class TSunMainForm1 : public QWidget {
 
     // The context menu and the shortcuts of everything beyond the classic chart.
     TChartMenu* ChartMenu = nullptr;
+    // The photo under the chart: From Photo in the Horizon menu, and the Photo menu.
+    TPhotoActions* PhotoActions = nullptr;
     // Draws View at Latitude: a site chart at its own latitude, or the classic chart.
     void ShowChart(const TChartView& NewView, double Latitude);
     void SetProjection(TProjection Projection);
