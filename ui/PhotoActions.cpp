@@ -27,9 +27,9 @@ QAction* MenuAction(QObject* Parent, const QString& Text, const QString& Name,
 }
 
 QString AskWithFileDialog(QWidget* Parent) {
-    return QFileDialog::getOpenFileName(Parent, QStringLiteral("Horizon From Photo"),
-                                        QDir::homePath(),
-                                        QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"));
+    return QFileDialog::getOpenFileName(
+        Parent, QStringLiteral("Horizon From Photo"), QDir::homePath(),
+        QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"));
 }
 
 std::optional<TPhotoLens> AskWithLensList(QWidget* Parent) {
@@ -37,7 +37,8 @@ std::optional<TPhotoLens> AskWithLensList(QWidget* Parent) {
     for (const TPhotoLens Lens : AllPhotoLenses) Names << QString::fromLatin1(PhotoLensName(Lens));
     bool Chosen = false;
     // The usual fisheye chosen to begin with.
-    const int Default = int(Names.indexOf(QString::fromLatin1(PhotoLensName(TPhotoLens::Equisolid))));
+    const int Default =
+        int(Names.indexOf(QString::fromLatin1(PhotoLensName(TPhotoLens::Equisolid))));
     const QString Name = QInputDialog::getItem(
         Parent, QStringLiteral("Horizon From Photo"),
         QStringLiteral("How the photo maps onto the sky (a fisheye's projection, or panorama):"),

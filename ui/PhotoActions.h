@@ -23,8 +23,8 @@ class TPhotoActions : public QObject {
     explicit TPhotoActions(TSunMainForm1& Form);
 
     QAction* FromPhoto;
-    QMenu* PhotoMenu;    // greyed without a photo
-    QAction* HideShow;   // checkable: checked while the photo is shown
+    QMenu* PhotoMenu;   // greyed without a photo
+    QAction* HideShow;  // checkable: checked while the photo is shown
     QAction* Remove;
 
     // The photo file to open: asks with a file dialog; tests answer in its place. Empty when the

@@ -216,37 +216,25 @@ TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
     const TScene Scene = Street(false);
     constexpr double Rad = M_PI / 180;
     const double Rho = 250.0 * (90 - 24) / 90;
-    const double PlotY = 50 + 430.0 * (90 - 24) / 90;
+    struct TSpot {
+        double X, Y, MirrorX;
+    };
+    const TSpot Polar{275 + Rho * std::sin(52 * Rad), 275 - Rho * std::cos(52 * Rad),
+                      275 - Rho * std::sin(52 * Rad)};
+    const TSpot Plot{40 + 560.0 * 52 / 360, 50 + 430.0 * (90 - 24) / 90, 40 + 560.0 * 308 / 360};
+    const QStringList Fisheye{"--photo-azimuth", "30"};
+    const QStringList Panorama{"--lens", "panorama", "--photo-azimuth", "200"};
+    const QStringList Rectangular{"--layout", "rectangular"};
     const struct {
         const char* Name;
         TRenderSetup Setup;
         QStringList Args;
-        double X, Y, MirrorX;
+        TSpot At;
     } Cases[] = {
-        {"fisheye, polar",
-         SmallFisheye(),
-         {"--photo-azimuth", "30"},
-         275 + Rho * std::sin(52 * Rad),
-         275 - Rho * std::cos(52 * Rad),
-         275 - Rho * std::sin(52 * Rad)},
-        {"panorama, polar",
-         SmallPanorama(),
-         {"--lens", "panorama", "--photo-azimuth", "200"},
-         275 + Rho * std::sin(52 * Rad),
-         275 - Rho * std::cos(52 * Rad),
-         275 - Rho * std::sin(52 * Rad)},
-        {"fisheye, rectangular",
-         SmallFisheye(),
-         {"--photo-azimuth", "30", "--layout", "rectangular"},
-         40 + 560.0 * 52 / 360,
-         PlotY,
-         40 + 560.0 * 308 / 360},
-        {"panorama, rectangular",
-         SmallPanorama(),
-         {"--lens", "panorama", "--photo-azimuth", "200", "--layout", "rectangular"},
-         40 + 560.0 * 52 / 360,
-         PlotY,
-         40 + 560.0 * 308 / 360},
+        {"fisheye, polar", SmallFisheye(), Fisheye, Polar},
+        {"panorama, polar", SmallPanorama(), Panorama, Polar},
+        {"fisheye, rectangular", SmallFisheye(), Fisheye + Rectangular, Plot},
+        {"panorama, rectangular", SmallPanorama(), Panorama + Rectangular, Plot},
     };
     // 0.6 of the building's (50, 50, 55) and of the sky's blue over 0.4 of white.
     const QColor Building(132, 132, 135);
@@ -257,11 +245,11 @@ TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
         ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
         QImage Chart;
         ASSERT_TRUE(Chart.loadFromData(ReadFile("chart.png"), "PNG"));
-        const QColor There = MeanAround(Chart, C.X, C.Y);
+        const QColor There = MeanAround(Chart, C.At.X, C.At.Y);
         EXPECT_NEAR(There.red(), Building.red(), 8);
         EXPECT_NEAR(There.green(), Building.green(), 8);
         EXPECT_NEAR(There.blue(), Building.blue(), 8);
-        const QColor Mirror = MeanAround(Chart, C.MirrorX, C.Y);
+        const QColor Mirror = MeanAround(Chart, C.At.MirrorX, C.At.Y);
         EXPECT_GT(Mirror.blue(), 225);  // the sky's blue, never the building's
         EXPECT_GT(Mirror.blue() - Mirror.red(), 20);
     }

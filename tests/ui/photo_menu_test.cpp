@@ -124,8 +124,8 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
         const char* Shown;  // in the warning; none: cancelled, no warning
     } Cases[] = {
         {"words.jpg", "not a photo at all", TPhotoLens::Equisolid, "words.jpg"},
-        {"tiny.jpg", RenderSkyPhoto(Street(false), {.Width = 40, .Height = 40, .Cx = 20, .Cy = 20,
-                                                    .R = 18}),
+        {"tiny.jpg",
+         RenderSkyPhoto(Street(false), {.Width = 40, .Height = 40, .Cx = 20, .Cy = 20, .R = 18}),
          TPhotoLens::Equisolid, "tiny.jpg"},
         {"street.jpg", StreetFisheye(), std::nullopt, nullptr},
     };

@@ -5,8 +5,9 @@
 // readout.png; then the chart menu (menu.png), the Place and Time dialog with a name typed
 // (place-dialog.png) and the site chart it gives with the pointer's times (site-chart.png); then
 // the horizon menu (horizon-menu.png), a skyline drawn by clicks (horizon-drawing.png) and the
-// site chart with it and the pointer's times (site-horizon.png).
-// Usage: ui_screens DIRECTORY
+// site chart with it and the pointer's times (site-horizon.png). Given a fisheye photo of the sky,
+// it opens that through From Photo and saves the chart over it (photo.png).
+// Usage: ui_screens DIRECTORY [PHOTO]
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
+#include "PhotoActions.h"
 #include "PlaceDialog.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -129,5 +131,14 @@ int main(int argc, char** argv) {
     QTest::mouseMove(MainForm.Image1, PixelOf(225, 24));
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("site-horizon.png"))) && Ok;
+
+    if (argc > 2) {
+        MainForm.PhotoActions->AskPhotoFile = [&] { return QString::fromLocal8Bit(argv[2]); };
+        MainForm.PhotoActions->AskLens = [] { return TPhotoLens::Equisolid; };
+        MainForm.PhotoActions->FromPhoto->trigger();
+        QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
+        QTest::qWait(300);
+        Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo.png"))) && Ok;
+    }
     return Ok ? 0 : 1;
 }
