@@ -25,6 +25,7 @@ TReplayOp::TKind KindOf(TOpKind Kind) {
         case TOpKind::Polygon:
             return TReplayOp::TKind::Polygon;
         case TOpKind::Layout:
+        case TOpKind::Raster:
             break;
     }
     return TReplayOp::TKind::Move;
@@ -37,6 +38,7 @@ std::vector<TReplayOp> ReplayOps(const std::vector<TOpRecord>& Ops) {
     Out.reserve(Ops.size());
     for (const TOpRecord& Op : Ops) {
         if (Op.Kind == TOpKind::Layout) continue;  // names the chart, draws nothing
+        if (Op.Kind == TOpKind::Raster) continue;  // its pixels are not in the text
         TReplayOp R{};
         R.Kind = KindOf(Op.Kind);
         switch (Op.Kind) {
@@ -64,8 +66,10 @@ std::vector<TReplayOp> ReplayOps(const std::vector<TOpRecord>& Ops) {
                 R.Brush = ColourOf(Op.Brush);
                 break;
             case TOpKind::Layout:
+            case TOpKind::Raster:
                 break;
         }
+        if (Op.BrushHollow) R.Brush = QColor(Qt::transparent);
         if (Op.Kind != TOpKind::Move && Op.Kind != TOpKind::Text) {
             R.Pen = ColourOf(Op.Pen);
             R.PenWidth = Op.PenWidth;

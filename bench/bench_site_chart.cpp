@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a site chart costs: its year's terms and trace for a new place or year, a latitude step
 // with the year's terms kept, and its redraw into the screen bitmap beside the classic chart's in
-// the same run.
+// the same run, and that redraw with a photo under the chart (the target: at most twice the
+// redraw without).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -10,10 +11,15 @@
 
 #include "ChartClock.h"
 #include "ChartPlan.h"
+#include "ChartUnderlay.h"
+#include "ImageCircle.h"
 #include "M_Sonne.h"
 #include "PainterImage.h"
+#include "PhotoPicture.h"
+#include "PhotoRead.h"
 #include "ScreenChart.h"
 #include "SiteChart.h"
+#include "SyntheticSky.h"
 
 namespace {
 
@@ -91,5 +97,41 @@ void BM_SiteChartLatitudeStepRaster(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_SiteChartLatitudeStepRaster)->Unit(benchmark::kMicrosecond);
+
+// The same site chart drawn again as it stands: the measure of the one with a photo below.
+void BM_SiteChartRedraw(benchmark::State& State) {
+    TChartView View;
+    View.Site = std::make_shared<const TSiteChart>(BerlinSettings());
+    QImage Bitmap(ChartImageWidth, ChartImageHeight, QImage::Format_RGB32);
+    for (auto _ : State) DrawInto(Bitmap, View);
+}
+BENCHMARK(BM_SiteChartRedraw)->Unit(benchmark::kMicrosecond);
+
+// A 9-megapixel fisheye of the street, its circle found as helivar-chart finds it.
+std::shared_ptr<const TPhotoPicture> StreetPhoto() {
+    TPhotoRead Read = DecodePhoto(RenderSkyPhoto(Street(true), TRenderSetup{}), "bench.jpg");
+    TPhotoGeometry Geometry;
+    Geometry.Circle = FindImageCircle(Read.Image).Circle;
+    return std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
+}
+
+// That redraw with the photo under it, its alignment unchanged between the redraws.
+void BM_SiteChartRedrawOverPhoto(benchmark::State& State) {
+    TChartView View;
+    View.Site = std::make_shared<const TSiteChart>(BerlinSettings());
+    View.Picture = StreetPhoto();
+    QImage Bitmap(ChartImageWidth, ChartImageHeight, QImage::Format_RGB32);
+    for (auto _ : State) DrawInto(Bitmap, View);
+}
+BENCHMARK(BM_SiteChartRedrawOverPhoto)->Unit(benchmark::kMicrosecond);
+
+// The photo warped onto the chart afresh, what a new alignment costs once.
+void BM_PhotoWarpOntoChart(benchmark::State& State) {
+    const std::shared_ptr<const TPhotoPicture> Photo = StreetPhoto();
+    const TRasterPlace Place =
+        PictureRasterPlace(ScreenPlacement({275, 275, 250}, TProjection::Equisolid), clWhite);
+    for (auto _ : State) benchmark::DoNotOptimize(WarpSkyPicture(*Photo, Place).Pixels.data());
+}
+BENCHMARK(BM_PhotoWarpOntoChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

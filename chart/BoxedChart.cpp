@@ -5,6 +5,7 @@
 
 #include "ChartBody.h"
 #include "ChartContent.h"
+#include "ChartUnderlay.h"
 #include "PrintedChart.h"
 #include "U_Mathe.h"
 
@@ -46,6 +47,7 @@ void DrawBoxedChart(TCanvas& C, const TPageGrid& G, const TChartView& View, doub
     const TIntPoint From = ToDevice(Placement, {0, 0});
     const TIntPoint To = ToDevice(Placement, {BodyWidth, BodyHeight});
     C.Rectangle(From.X, From.Y, To.X, To.Y);
+    DrawPictureUnder(C, Placement, View);
     DrawSkyGrid(C, Placement);
 
     const TSkyFrame& F = BodyFrame;

@@ -35,7 +35,17 @@ struct TPen {
 };
 
 struct TBrush {
-    TColor Color = clWhite;  // always solid
+    TColor Color = clWhite;  // solid
+    // Nothing filled: boxes and polygons outlined only, text cells left unpainted.
+    bool Hollow = false;
+};
+
+// Pixels drawn stretched over a box: rows top to bottom, pixels left to right, each 0xAABBGGRR
+// with A 0 for transparent and 255 for opaque.
+struct TRaster {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint32_t> Pixels;
 };
 
 struct TFont {
@@ -71,4 +81,9 @@ class TCanvas {
     // A closed polygon through the points in order: outlined in the pen, filled with the brush
     // (even-odd), the current position left alone.
     virtual void Polygon(const std::vector<TIntPoint>& Points) = 0;
+
+    // Raster stretched over the box from (X1, Y1) up to, not including, (X2, Y2); pen and brush
+    // are not used.
+    virtual void DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
+                            const TRaster& Raster) = 0;
 };

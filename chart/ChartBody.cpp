@@ -111,6 +111,7 @@ void DrawSkyGrid(TCanvas& C, const TChartPlacement& Pl) {
     if (Pl.Layout == TChartLayout::Rectangular) return DrawPlotGrid(C, Pl);
     const TSkyFrame& F = Pl.Frame;
     C.Pen.Color = clGray;
+    C.Brush.Hollow = Pl.OverPicture;
     if (Pl.Site) {
         DrawScaleRings(C, Pl);
     } else {
@@ -119,6 +120,7 @@ void DrawSkyGrid(TCanvas& C, const TChartPlacement& Pl) {
             Box(C, Pl, At(F.Cx - Rho, F.Cy - Rho), At(F.Cx + Rho, F.Cy + Rho));
         }
     }
+    C.Brush.Hollow = false;
     for (int32_t K = 0; K <= 5; ++K) {
         const double Theta = 30.0 * K;
         const TIntPoint From = ToDevice(Pl, {F.Cx + F.R * CosD(Theta), F.Cy - F.R * SinD(Theta)});
@@ -156,7 +158,9 @@ void DrawHorizon(TCanvas& C, const TChartPlacement& Pl, const THorizonProfile& P
             ToDevice(Pl, SkyProjection(0, SouthFromCompassAzimuth(*A), Pl.Frame, Pl.Projection)));
     C.Pen.Color = HorizonLineColor;
     C.Brush.Color = HorizonFillColor;
+    C.Brush.Hollow = Pl.OverPicture;
     C.Polygon(Shape);
+    C.Brush.Hollow = false;
 }
 
 void DrawHourLines(TCanvas& C, const TChartPlacement& Pl,

@@ -49,6 +49,9 @@ struct TChartPlacement {
     // compass letters; and the box they must stay in.
     std::vector<TChartBox> Reserved;
     TChartBox Bounds{-1e9, -1e9, 1e9, 1e9};
+    // A picture of the sky lies under the chart: the rings and the horizon are outlined, not
+    // filled, so that it shows through.
+    bool OverPicture = false;
 };
 
 // The texts of a chart's title block and its corner.

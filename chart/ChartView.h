@@ -10,6 +10,7 @@
 
 class THorizonProfile;
 class TSiteChart;
+class TSkyPicture;
 struct TWeatherYear;
 
 struct TChartView {
@@ -21,4 +22,6 @@ struct TChartView {
     std::shared_ptr<const THorizonProfile> Horizon;
     // The hours the solar access is summed from; none: the clear sky.
     std::shared_ptr<const TWeatherYear> Weather;
+    // A photo of the site's sky drawn under the chart; none: the plain background.
+    std::shared_ptr<const TSkyPicture> Picture;
 };

@@ -7,6 +7,7 @@
 #include "ChartBody.h"
 #include "ChartContent.h"
 #include "ChartPlan.h"
+#include "ChartUnderlay.h"
 #include "LatitudeText.h"
 #include "M_Sonne.h"
 #include "Release.h"
@@ -111,6 +112,7 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
                        PaperTitleAndLetterBoxes(FPrintChartHeight, F, Titles, Polar));
     const TPageMapping Map(Placement);
     Rect(C, Map(0, 0), Map(FPrintChartWidth, FPrintChartHeight));
+    DrawPictureUnder(C, Placement, View);
 
     DrawSkyGrid(C, Placement);
 

@@ -27,7 +27,22 @@ void AppendPen(std::string& Out, const TPen& Pen) {
 
 void AppendBrush(std::string& Out, const TBrush& Brush) {
     Out += " brush=";
+    if (Brush.Hollow) {
+        Out += "none";
+        return;
+    }
     AppendColour(Out, Brush.Color);
+}
+
+// FNV-1a over the pixels' bytes, low byte first: what the ops text says of a raster's content.
+uint32_t RasterSum(const TRaster& Raster) {
+    uint32_t Hash = 2166136261u;
+    for (const uint32_t Pixel : Raster.Pixels)
+        for (int Shift = 0; Shift < 32; Shift += 8) {
+            Hash ^= (Pixel >> Shift) & 0xFF;
+            Hash *= 16777619u;
+        }
+    return Hash;
 }
 
 std::string Latin1ToUtf8(const std::string& Text) {
@@ -98,6 +113,20 @@ void TRecordingCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
     Ops_ += " \"";
     Ops_ += TextEncoding == TTextEncoding::Utf8 ? Text : Latin1ToUtf8(Text);
     Ops_ += "\"\n";
+}
+
+void TRecordingCanvas::DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
+                                  const TRaster& Raster) {
+    Ops_ += "raster";
+    for (const int32_t V : {X1, Y1, X2, Y2, Raster.Width, Raster.Height}) {
+        Ops_ += ' ';
+        AppendInt(Ops_, V);
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    const uint32_t Sum = RasterSum(Raster);
+    Ops_ += " sum=";
+    for (int I = 0; I < 8; ++I) Ops_ += Hex[(Sum >> (28 - 4 * I)) & 0xF];
+    Ops_ += '\n';
 }
 
 void TRecordingCanvas::Polygon(const std::vector<TIntPoint>& Points) {

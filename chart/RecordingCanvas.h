@@ -16,6 +16,8 @@ class TRecordingCanvas : public TCanvas {
     void LineTo(int32_t X, int32_t Y) override;
     void TextOut(int32_t X, int32_t Y, const std::string& Text) override;
     void Polygon(const std::vector<TIntPoint>& Points) override;
+    // "raster X1 Y1 X2 Y2 WIDTH HEIGHT sum=HHHHHHHH", the sum FNV-1a over the pixels' bytes.
+    void DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const TRaster& Raster) override;
 
     // Every line so far, each ending in "\n"; texts in UTF-8.
     const std::string& Ops() const { return Ops_; }

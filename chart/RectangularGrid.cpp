@@ -112,5 +112,7 @@ void DrawPlotHorizon(TCanvas& C, const TChartPlacement& Pl, const THorizonProfil
     Shape.push_back(ToDevice(Pl, {P.Left, P.Top + P.Height}));
     C.Pen.Color = HorizonLineColor;
     C.Brush.Color = HorizonFillColor;
+    C.Brush.Hollow = Pl.OverPicture;
     C.Polygon(Shape);
+    C.Brush.Hollow = false;
 }

@@ -6,6 +6,7 @@
 
 #include "ChartContent.h"
 #include "ChartPlan.h"
+#include "ChartUnderlay.h"
 #include "LatitudeText.h"
 #include "M_Sonne.h"
 #include "SiteChart.h"
@@ -115,6 +116,7 @@ void DrawSunChart(TImage& Image, const TChartView& View) {
         TitleAndLetterBoxes(Image.Height(), Frame, Titles, Placement.UnitsPerPoint, Polar));
     C.TextEncoding = Titles.Encoding;
     DrawBackground(C, Image.Width(), Image.Height());
+    DrawPictureUnder(C, Placement, View);
     DrawSkyGrid(C, Placement);
     DrawTitles(C, Image.Height(), Titles);
     if (Polar) DrawCompassLetters(C, Image.Height(), Frame);

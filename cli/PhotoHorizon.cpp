@@ -81,7 +81,7 @@ std::string PhotoInfoText(const TPhotoInfo& Info) {
 TPhotoHorizon PhotoHorizon(const TChartOptions& Options) {
     TPhotoHorizon Result;
     Result.PhotoName = std::filesystem::path(*Options.Photo).filename().string();
-    const TPhotoRead Read = ReadPhoto(*Options.Photo);
+    TPhotoRead Read = ReadPhoto(*Options.Photo);
     if (!Read.Error.empty()) {
         Result.Error = Read.Error;
         return Result;
@@ -99,5 +99,6 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options) {
         return Result;
     }
     Result.Profile = std::move(Trace.Profile);
+    Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;
 }

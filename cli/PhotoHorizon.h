@@ -3,17 +3,21 @@
 // what its EXIF says about when and where it was taken. No Qt here.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ChartArguments.h"
 #include "HorizonProfile.h"
 #include "PhotoInfo.h"
+#include "PhotoPicture.h"
 
 struct TPhotoHorizon {
     THorizonProfile Profile;  // the traced skyline, thinned
     std::string PhotoName;    // the photo's file name without its folder, for the horizon file
     std::string InfoText;     // with --photo-info: the lines it prints
-    std::string Error;        // one line naming the file or the option; else empty
+    // The photo placed on the sky, to lie under a drawn chart; none with --photo-info.
+    std::shared_ptr<const TPhotoPicture> Picture;
+    std::string Error;  // one line naming the file or the option; else empty
 };
 
 // Options.Photo must be given.

@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
         }
         if (Options.PhotoInfo) return WriteInfo(Output, Target, Found, Photo.InfoText);
         TracedFrom = Photo.PhotoName;
+        View.Picture = std::move(Photo.Picture);
         // A profile given by hand is the user's correction of the photo's.
         if (!Options.Horizon && !Photo.Profile.IsEmpty())
             View.Horizon = std::make_shared<const THorizonProfile>(std::move(Photo.Profile));

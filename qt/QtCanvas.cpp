@@ -2,6 +2,7 @@
 #include "QtCanvas.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -24,9 +25,13 @@ void TQtCanvas::ApplyPen() {
 }
 
 void TQtCanvas::ApplyBrush() {
-    if (BrushValid_ && AppliedBrush_ == Brush.Color) return;
-    Painter_.setBrush(ToQColor(Brush.Color));
-    AppliedBrush_ = Brush.Color;
+    if (BrushValid_ && AppliedBrush_.Color == Brush.Color && AppliedBrush_.Hollow == Brush.Hollow)
+        return;
+    if (Brush.Hollow)
+        Painter_.setBrush(Qt::NoBrush);
+    else
+        Painter_.setBrush(ToQColor(Brush.Color));
+    AppliedBrush_ = Brush;
     BrushValid_ = true;
 }
 
@@ -77,7 +82,7 @@ void TQtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
                           : QString::fromLatin1(Text.data(), qsizetype(Text.size()));
     const QFontMetrics Metrics = Painter_.fontMetrics();
     const QRect Cell(X, Y, Metrics.horizontalAdvance(S), Metrics.height());
-    Painter_.fillRect(Cell, ToQColor(Brush.Color));
+    if (!Brush.Hollow) Painter_.fillRect(Cell, ToQColor(Brush.Color));
     Painter_.setPen(ToQColor(Font.Color));
     PenValid_ = false;
     Painter_.drawText(X, Y + Metrics.ascent(), S);
@@ -90,4 +95,24 @@ void TQtCanvas::Polygon(const std::vector<TIntPoint>& Points) {
     Shape.reserve(qsizetype(Points.size()));
     for (const TIntPoint& P : Points) Shape << QPoint(P.X, P.Y);
     Painter_.drawPolygon(Shape, Qt::OddEvenFill);
+}
+
+void TQtCanvas::DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const TRaster& Raster) {
+    if (Raster.Width <= 0 || Raster.Height <= 0 ||
+        Raster.Pixels.size() != size_t(Raster.Width) * size_t(Raster.Height))
+        return;
+    // QImage's RGBA8888 holds one byte a channel, red first, whatever the machine's byte order.
+    QImage Image(Raster.Width, Raster.Height, QImage::Format_RGBA8888);
+    for (int32_t J = 0; J < Raster.Height; ++J) {
+        uchar* Row = Image.scanLine(J);
+        const uint32_t* From = Raster.Pixels.data() + size_t(J) * size_t(Raster.Width);
+        for (int32_t I = 0; I < Raster.Width; ++I) {
+            const uint32_t P = From[I];
+            Row[4 * I] = uchar(P & 0xFF);
+            Row[4 * I + 1] = uchar((P >> 8) & 0xFF);
+            Row[4 * I + 2] = uchar((P >> 16) & 0xFF);
+            Row[4 * I + 3] = uchar(P >> 24);
+        }
+    }
+    Painter_.drawImage(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)).normalized(), Image);
 }

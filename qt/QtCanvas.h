@@ -23,6 +23,7 @@ class TQtCanvas : public TCanvas {
     void LineTo(int32_t X, int32_t Y) override;
     void TextOut(int32_t X, int32_t Y, const std::string& Text) override;
     void Polygon(const std::vector<TIntPoint>& Points) override;
+    void DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const TRaster& Raster) override;
 
   private:
     // QPainter state changes are not free; apply only what changed since the last call.
@@ -35,7 +36,7 @@ class TQtCanvas : public TCanvas {
     bool PenValid_ = false;
     TPen AppliedPen_;
     bool BrushValid_ = false;
-    TColor AppliedBrush_ = 0;
+    TBrush AppliedBrush_;
     bool FontValid_ = false;
     TFont AppliedFont_;
 };

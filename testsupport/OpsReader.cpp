@@ -22,6 +22,7 @@ struct TKindSyntax {
     bool Brush;
     bool Font;
     bool Quoted;
+    bool Sum = false;
 };
 
 constexpr TKindSyntax Syntaxes[] = {
@@ -31,6 +32,7 @@ constexpr TKindSyntax Syntaxes[] = {
     {"line", TOpKind::Line, 2, 2, true, false, false, false},
     {"text", TOpKind::Text, 2, 2, false, true, true, true},
     {"polygon", TOpKind::Polygon, 0, SIZE_MAX, true, true, false, false},
+    {"raster", TOpKind::Raster, 6, 6, false, false, false, false, true},
 };
 
 const TKindSyntax* SyntaxOf(std::string_view Name) {
@@ -94,8 +96,12 @@ bool ReadPen(std::string_view Value, TOpRecord& Op) {
     return true;
 }
 
-// "brush=0xBBGGRR"
+// "brush=0xBBGGRR" or "brush=none"
 bool ReadBrush(std::string_view Value, TOpRecord& Op) {
+    if (Value == "none") {
+        Op.BrushHollow = true;
+        return true;
+    }
     const auto Color = Colour(Value);
     if (!Color) return false;
     Op.Brush = *Color;
@@ -116,10 +122,18 @@ bool ReadFont(std::string_view Value, TOpRecord& Op) {
     return true;
 }
 
+// "sum=HHHHHHHH", eight lower-case hex digits.
+bool ReadSum(std::string_view Value, TOpRecord& Op) {
+    if (Value.size() != 8 || Value.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        return false;
+    std::from_chars(Value.data(), Value.data() + Value.size(), Op.RasterSum, 16);
+    return true;
+}
+
 // Reads the fields after the coordinates; false with Error set on the first one it cannot take.
 bool ReadFields(const std::vector<std::string_view>& Fields, const TKindSyntax& Syntax,
                 TOpRecord& Op, std::string& Error) {
-    bool HasPen = false, HasBrush = false, HasFont = false;
+    bool HasPen = false, HasBrush = false, HasFont = false, HasSum = false;
     for (const std::string_view Field : Fields) {
         const size_t Eq = Field.find('=');
         const std::string_view Key = Field.substr(0, Eq);
@@ -135,6 +149,9 @@ bool ReadFields(const std::vector<std::string_view>& Fields, const TKindSyntax& 
         } else if (Key == "font" && Syntax.Font) {
             Seen = &HasFont;
             Read = ReadFont(Value, Op);
+        } else if (Key == "sum" && Syntax.Sum) {
+            Seen = &HasSum;
+            Read = ReadSum(Value, Op);
         }
         if (Seen == nullptr) {
             Error = "unexpected \"" + std::string(Field) + "\"";
@@ -153,6 +170,7 @@ bool ReadFields(const std::vector<std::string_view>& Fields, const TKindSyntax& 
     const char* Missing = Syntax.Pen && !HasPen       ? "pen"
                           : Syntax.Brush && !HasBrush ? "brush"
                           : Syntax.Font && !HasFont   ? "font"
+                          : Syntax.Sum && !HasSum     ? "sum"
                                                       : nullptr;
     if (Missing) {
         Error = std::string("no ") + Missing;

@@ -13,18 +13,24 @@
 
 // Layout: the first line of a chart in a layout other than polar, "layout rectangular", its
 // name in Text.
-enum class TOpKind { Rect, Ellipse, Move, Line, Text, Polygon, Layout };
+// Raster: a picture stretched over a box, "raster x1 y1 x2 y2 width height sum=HHHHHHHH".
+enum class TOpKind { Rect, Ellipse, Move, Line, Text, Polygon, Layout, Raster };
 
-// "rect", "ellipse", "move", "line", "text", "polygon", "layout": the word a line starts with.
+// "rect", "ellipse", "move", "line", "text", "polygon", "layout", "raster": the word a line
+// starts with.
 const char* OpKindName(TOpKind Kind);
 
 // One drawing call. Fields a kind's line does not carry keep their defaults.
 struct TOpRecord {
     TOpKind Kind = TOpKind::Move;
-    std::vector<int32_t> At;  // x y; x1 y1 x2 y2 for boxes; x1 y1 x2 y2 ... for a polygon
-    TColor Pen = 0;           // 0x00BBGGRR
-    int32_t PenWidth = 0;     // device pixels
-    TColor Brush = 0;         // 0x00BBGGRR
+    // x y; x1 y1 x2 y2 for boxes; x1 y1 x2 y2 ... for a polygon; x1 y1 x2 y2 width height for a
+    // raster
+    std::vector<int32_t> At;
+    TColor Pen = 0;            // 0x00BBGGRR
+    int32_t PenWidth = 0;      // device pixels
+    TColor Brush = 0;          // 0x00BBGGRR
+    bool BrushHollow = false;  // "brush=none": nothing filled
+    uint32_t RasterSum = 0;    // a raster's FNV-1a over its pixels' bytes
     std::string FontName;
     int32_t FontSize = 0;  // points
     TFontStyle FontStyle = TFontStyle::Regular;

@@ -24,12 +24,14 @@
 
 namespace {
 
-// What a new chart keeps of the one shown: the layout, the projection and the horizon.
+// What a new chart keeps of the one shown: the layout, the projection, the horizon and the photo
+// under it.
 TChartView KeptChoices(const TChartView& Shown) {
     TChartView Kept;
     Kept.Layout = Shown.Layout;
     Kept.Projection = Shown.Projection;
     Kept.Horizon = Shown.Horizon;
+    Kept.Picture = Shown.Picture;
     return Kept;
 }
 

@@ -18,6 +18,7 @@
 #include "HorizonSketch.h"
 #include "LatitudeText.h"
 #include "M_Sonne.h"
+#include "PhotoActions.h"
 #include "PrintedChart.h"
 #include "Release.h"
 #include "ScreenChart.h"
@@ -135,6 +136,7 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDi
     ChartMenu = new TChartMenu(*this);
     ConnectChartMenu();
     FormCreate();
+    PhotoActions = new TPhotoActions(*this);
 }
 
 void TSunMainForm1::FormCreate() {

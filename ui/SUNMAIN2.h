@@ -24,6 +24,7 @@ class TSpinButton;
 class TStatusAnnouncer;
 class THorizonSketch;
 class TSolarAccessPanel;
+class TPhotoActions;
 
 // Every position set at creation comes from these, not from the size the window actually gets.
 inline constexpr int32_t MainClientWidth = 780;
@@ -80,6 +81,8 @@ class TSunMainForm1 : public QWidget {
     TChartMenu* ChartMenu = nullptr;
     // Opens the chart menu at a point of the chart image (its own pixels).
     void PopUpChartMenu(int X, int Y);
+    // The photo under the chart: From Photo in the Horizon menu, and the Photo menu.
+    TPhotoActions* PhotoActions = nullptr;
     void PlaceAndTimeClick();
     void ClassicChartClick();
     void CopyChartClick();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QStandardPaths>
@@ -41,6 +42,27 @@ QString AskHorizonFile(QWidget& Parent, bool ForSaving) {
     return Path;
 }
 
+QString AskPhotoFile(QWidget* Parent) {
+    return QFileDialog::getOpenFileName(
+        Parent, QStringLiteral("Horizon From Photo"), QDir::homePath(),
+        QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"));
+}
+
+std::optional<TPhotoLens> AskPhotoLens(QWidget* Parent) {
+    QStringList Names;
+    for (const TPhotoLens Lens : AllPhotoLenses) Names << QString::fromLatin1(PhotoLensName(Lens));
+    bool Chosen = false;
+    // The usual fisheye chosen to begin with.
+    const int Default =
+        int(Names.indexOf(QString::fromLatin1(PhotoLensName(TPhotoLens::Equisolid))));
+    const QString Name = QInputDialog::getItem(
+        Parent, QStringLiteral("Horizon From Photo"),
+        QStringLiteral("How the photo maps onto the sky (a fisheye's projection, or panorama):"),
+        Names, Default, false, &Chosen);
+    if (!Chosen) return std::nullopt;
+    return PhotoLensByName(Name.toStdString());
+}
+
 }  // namespace
 
 TWindowDialogs ModalDialogs(QWidget& Parent) {
@@ -49,6 +71,8 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
     Dialogs.Place = [](TPlaceDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; };
     Dialogs.SaveTarget = [&Parent] { return AskSaveTarget(Parent); };
     Dialogs.HorizonFile = [&Parent](bool ForSaving) { return AskHorizonFile(Parent, ForSaving); };
+    Dialogs.PhotoFile = [&Parent] { return AskPhotoFile(&Parent); };
+    Dialogs.PhotoLens = [&Parent] { return AskPhotoLens(&Parent); };
     Dialogs.Warning = [&Parent](const QString& Message) {
         QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
     };

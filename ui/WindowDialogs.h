@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ChartFile.h"
+#include "PhotoGeometry.h"
 
 class QPrintDialog;
 class QWidget;
@@ -28,6 +29,10 @@ struct TWindowDialogs {
     std::function<std::optional<TSaveTarget>()> SaveTarget;
     // The horizon file to load (ForSaving false) or to save; empty when the user cancelled.
     std::function<QString(bool ForSaving)> HorizonFile;
+    // The photo of the sky to open; empty when the user cancelled.
+    std::function<QString()> PhotoFile;
+    // How that photo maps onto the sky; none when the user cancelled.
+    std::function<std::optional<TPhotoLens>()> PhotoLens;
     // Tells the user what went wrong.
     std::function<void(const QString& Message)> Warning;
 };

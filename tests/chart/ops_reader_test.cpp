@@ -58,6 +58,23 @@ TEST(OpsReader, ReadsBackEveryCallOfTheRecordingCanvas) {
     EXPECT_EQ(Polygon.Brush, 0xE0E0E0u);
 }
 
+TEST(OpsReader, ReadsBackARasterAndAHollowBrush) {
+    TRecordingCanvas C;
+    // Opaque red and a transparent pixel; FNV-1a over FF 00 00 FF 00 00 00 00 is 14b0dec3.
+    C.DrawRaster(25, 30, 525, 530, TRaster{2, 1, {0xFF0000FFu, 0u}});
+    C.Brush.Hollow = true;
+    C.Ellipse(1, 2, 3, 4);
+    EXPECT_EQ(C.Ops().substr(0, C.Ops().find('\n')), "raster 25 30 525 530 2 1 sum=14b0dec3");
+
+    const TOpsReading R = ReadOps(C.Ops());
+    EXPECT_TRUE(R.Errors.empty()) << R.Errors.front();
+    ASSERT_EQ(R.Ops.size(), 2u);
+    EXPECT_EQ(R.Ops[0].Kind, TOpKind::Raster);
+    EXPECT_EQ(R.Ops[0].At, (std::vector<int32_t>{25, 30, 525, 530, 2, 1}));
+    EXPECT_EQ(R.Ops[0].RasterSum, 0x14b0dec3u);
+    EXPECT_TRUE(R.Ops[1].BrushHollow);
+}
+
 TEST(OpsReader, NamesEachLineItCannotReadAndKeepsTheOthers) {
     const std::vector<std::string> Bad = {
         "",
@@ -81,6 +98,10 @@ TEST(OpsReader, NamesEachLineItCannotReadAndKeepsTheOthers) {
         "polygon 1 2 3 pen=0x000000/1 brush=0xFFFFFF",
         "polygon 1 2 3 4 5 6 pen=0x000000/1",
         "polygon 1 2 3 4 5 6 brush=0xFFFFFF pen=0x000000/1 font=Arial/10/regular/0x000000",
+        "raster 1 2 3 4 5 6",
+        "raster 1 2 3 4 sum=14b0dec3",
+        "raster 1 2 3 4 5 6 sum=14B0DEC3",
+        "raster 1 2 3 4 5 6 sum=14b0dec pen=0x000000/1",
     };
     const std::string Good = "move 3 4";
     std::string Text = Good + "\n";

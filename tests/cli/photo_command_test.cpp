@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -146,10 +148,11 @@ TEST_F(PhotoCommand, WritesTheTracedHorizonOfEachLens) {
 TEST_F(PhotoCommand, DrawsTheChartOverTheTracedHorizon) {
     const QString Photo =
         WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
+    // Over the photo the horizon is outlined only, so that the photo shows through it.
     const auto HorizonPolygons = [](const QByteArray& Ops) {
         int Count = 0;
         for (const QByteArray& Line : Lines(Ops))
-            if (Line.startsWith("polygon ") && Line.contains("brush=0xE0E0E0")) ++Count;
+            if (Line.startsWith("polygon ") && Line.contains("pen=0x808080/1 brush=none")) ++Count;
         return Count;
     };
     EXPECT_EQ(HorizonPolygons(RunChart({"--format", "ops"}).Out), 0);
@@ -170,6 +173,67 @@ TEST_F(PhotoCommand, DrawsTheChartOverTheTracedHorizon) {
         RunChart({"--photo", Photo, "--horizon", Flat.fileName(), "--format", "ops"});
     ASSERT_EQ(Given.Status, 0) << Given.Err.toStdString();
     EXPECT_EQ(HorizonPolygons(Given.Out), 0);
+}
+
+// The mean colour of the 5 x 5 pixels around (X, Y).
+QColor MeanAround(const QImage& Image, double X, double Y) {
+    double R = 0, G = 0, B = 0;
+    for (int J = -2; J <= 2; ++J)
+        for (int I = -2; I <= 2; ++I) {
+            const QColor C = Image.pixelColor(int(X) + I, int(Y) + J);
+            R += C.red();
+            G += C.green();
+            B += C.blue();
+        }
+    return QColor(int(std::lround(R / 25)), int(std::lround(G / 25)), int(std::lround(B / 25)));
+}
+
+// The street's dark building (compass 40 to 75, 32 degrees high) under the chart: at compass 52,
+// elevation 24 the chart shows it at 60 % over white, and at the mirror image, compass 308, the
+// sky. Chart points by hand: the polar chart's zenith at (275, 275), the horizon 250 px out,
+// equidistant, north up and east right; the rectangular plot from (40, 50), 560 px for 360
+// degrees with south in the middle, 430 px for 90.
+TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
+    const TScene Scene = Street(false);
+    constexpr double Rad = M_PI / 180;
+    const double Rho = 250.0 * (90 - 24) / 90;
+    struct TSpot {
+        double X, Y, MirrorX;
+    };
+    const TSpot Polar{275 + Rho * std::sin(52 * Rad), 275 - Rho * std::cos(52 * Rad),
+                      275 - Rho * std::sin(52 * Rad)};
+    const TSpot Plot{40 + 560.0 * 52 / 360, 50 + 430.0 * (90 - 24) / 90, 40 + 560.0 * 308 / 360};
+    const QStringList Fisheye{"--photo-azimuth", "30"};
+    const QStringList Panorama{"--lens", "panorama", "--photo-azimuth", "200"};
+    const QStringList Rectangular{"--layout", "rectangular"};
+    const struct {
+        const char* Name;
+        TRenderSetup Setup;
+        QStringList Args;
+        TSpot At;
+    } Cases[] = {
+        {"fisheye, polar", SmallFisheye(TRenderLens::Equisolid), Fisheye, Polar},
+        {"panorama, polar", SmallPanorama(), Panorama, Polar},
+        {"fisheye, rectangular", SmallFisheye(TRenderLens::Equisolid), Fisheye + Rectangular, Plot},
+        {"panorama, rectangular", SmallPanorama(), Panorama + Rectangular, Plot},
+    };
+    // 0.6 of the building's (50, 50, 55) and of the sky's blue over 0.4 of white.
+    const QColor Building(132, 132, 135);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString Photo = WritePhoto("sky.jpg", RenderSkyPhoto(Scene, C.Setup));
+        const TRun R = RunChart(QStringList{"--photo", Photo, "-o", Path("chart.png")} << C.Args);
+        ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
+        QImage Chart;
+        ASSERT_TRUE(Chart.loadFromData(ReadFile("chart.png"), "PNG"));
+        const QColor There = MeanAround(Chart, C.At.X, C.At.Y);
+        EXPECT_NEAR(There.red(), Building.red(), 8);
+        EXPECT_NEAR(There.green(), Building.green(), 8);
+        EXPECT_NEAR(There.blue(), Building.blue(), 8);
+        const QColor Mirror = MeanAround(Chart, C.At.MirrorX, C.At.Y);
+        EXPECT_GT(Mirror.blue(), 225);  // the sky's blue, never the building's
+        EXPECT_GT(Mirror.blue() - Mirror.red(), 20);
+    }
 }
 
 TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {

@@ -70,7 +70,7 @@ TEST_F(ChartMenuTest, ARightClickOnTheChartOpensTheMenuThere) {
     ASSERT_EQ(Menu, Form->ChartMenu->Menu);
     EXPECT_EQ(Captions(*Menu),
               (QStringList{Q(u"&Place and Time\u2026"), Q(u"&Classic Chart"), Q(u"-"),
-                           Q(u"La&yout"), Q(u"P&rojection"), Q(u"&Horizon"),
+                           Q(u"La&yout"), Q(u"P&rojection"), Q(u"&Horizon"), Q(u"Pho&to"),
                            Q(u"So&lar Access\u2026"), Q(u"-"), Q(u"C&opy Chart"),
                            Q(u"&Save Chart As\u2026"), Q(u"Pr&int\u2026"), Q(u"-"), Q(u"&About")}));
     EXPECT_TRUE(Menu->geometry().contains(Form->Image1->mapToGlobal(OnChart) + QPoint(1, 1)));
@@ -88,7 +88,8 @@ TEST_F(ChartMenuTest, ARightClickOnTheChartOpensTheMenuThere) {
 // Assistive technology reads each menu by its name and each item by its text and tip.
 TEST_F(ChartMenuTest, EveryMenuAndItemIsNamed) {
     const QList<QMenu*> Menus = Form->findChildren<QMenu*>();
-    EXPECT_EQ(Menus.size(), 4);  // the chart menu, the layout, the projection and the horizon
+    // The chart menu, the layout, the projection, the horizon and the photo.
+    EXPECT_EQ(Menus.size(), 5);
     for (const QMenu* Menu : Menus) {
         EXPECT_FALSE(Menu->accessibleName().isEmpty()) << Menu->title().toStdString();
         EXPECT_FALSE(Menu->accessibleDescription().isEmpty()) << Menu->title().toStdString();

@@ -88,7 +88,8 @@ class HorizonMenuTest : public TActiveWindowTest {
 TEST_F(HorizonMenuTest, ClicksDrawTheProfileThatIsSavedAndLoadedBack) {
     QStringList Items;
     for (const QAction* A : Form->ChartMenu->HorizonMenu->actions()) Items << A->text();
-    EXPECT_EQ(Items, (QStringList{QStringLiteral("&Load\u2026"), QStringLiteral("&Draw"),
+    EXPECT_EQ(Items, (QStringList{QStringLiteral("&Load\u2026"),
+                                  QStringLiteral("From &Photo\u2026"), QStringLiteral("&Draw"),
                                   QStringLiteral("&Save\u2026"), QStringLiteral("&Clear")}));
     EXPECT_FALSE(Form->ChartMenu->SaveHorizon->isEnabled());  // nothing to save or clear yet
     EXPECT_FALSE(Form->ChartMenu->ClearHorizon->isEnabled());

@@ -8,8 +8,9 @@
 // site chart with it and the pointer's times (site-horizon.png); then the chart menu with its
 // layout submenu open (layout-menu.png) and the site chart with its horizon on the rectangular
 // layout (rectangular-window.png). The printed page goes to sun-chart.pdf beside them. A message
-// box that nothing here answers ends the run with its text.
-// Usage: ui_screens DIRECTORY
+// box that nothing here answers ends the run with its text. Given a fisheye photo of the sky,
+// it opens that through From Photo and saves the chart over it (photo.png).
+// Usage: ui_screens DIRECTORY [PHOTO]
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "About.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
+#include "PhotoActions.h"
 #include "PlaceDialog.h"
 #include "ProgramIcon.h"
 #include "ProgramWindows.h"
@@ -216,5 +218,13 @@ int main(int argc, char** argv) {
     QTest::mouseMove(MainForm.Image1, QPoint(367, 350));
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("rectangular-window.png"))) && Ok;
+    if (argc > 2) {
+        MainForm.Dialogs.PhotoFile = [&] { return QString::fromLocal8Bit(argv[2]); };
+        MainForm.Dialogs.PhotoLens = [] { return TPhotoLens::Equisolid; };
+        MainForm.PhotoActions->FromPhoto->trigger();
+        QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
+        QTest::qWait(300);
+        Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo.png"))) && Ok;
+    }
     return Ok ? 0 : 1;
 }

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The photo in the main window: Horizon → From Photo… lays a photo the test renders under the
+// chart and traces its skyline into the horizon; the Photo menu hides, shows and removes it; a
+// photo that cannot be read changes nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "ChartMenu.h"
+#include "HorizonProfile.h"
+#include "PhotoActions.h"
+#include "PhotoPicture.h"
+#include "SUNMAIN2.h"
+#include "SyntheticSky.h"
+#include "WindowTest.h"
+
+namespace {
+
+class PhotoMenuTest : public TActiveWindowTest {
+  protected:
+    void SetUp() override {
+        TActiveWindowTest::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_NE(Form->PhotoActions, nullptr);
+        Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
+        Form->Dialogs.PhotoFile = [this] { return PhotoPath; };
+        Form->Dialogs.PhotoLens = [this] { return Lens; };
+    }
+    QString Write(const char* Name, const std::string& Bytes) {
+        const QString Path = Dir.filePath(QString::fromLatin1(Name));
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly) &&
+                    File.write(Bytes.data(), qint64(Bytes.size())) == qint64(Bytes.size()));
+        return Path;
+    }
+    // A fisheye of the street, 600 px across, its top toward north.
+    static std::string StreetFisheye() {
+        return RenderSkyPhoto(Street(false), {.Lens = TRenderLens::Equisolid,
+                                              .Width = 600,
+                                              .Height = 600,
+                                              .Cx = 300,
+                                              .Cy = 300,
+                                              .R = 280});
+    }
+    // The chart's colour at (X, Y), averaged over 5 x 5 pixels.
+    QColor ChartAround(int X, int Y) const {
+        const QImage Chart = ShownChart();
+        int R = 0, G = 0, B = 0;
+        for (int J = -2; J <= 2; ++J)
+            for (int I = -2; I <= 2; ++I) {
+                const QColor C = Chart.pixelColor(X + I, Y + J);
+                R += C.red(), G += C.green(), B += C.blue();
+            }
+        return QColor(R / 25, G / 25, B / 25);
+    }
+
+    QTemporaryDir Dir;
+    QStringList Warnings;
+    QString PhotoPath;
+    std::optional<TPhotoLens> Lens = TPhotoLens::Equisolid;
+};
+
+// The dark building stands from compass 40 to 75, 32 degrees high. On the classic chart the
+// zenith is at (275, 275) and the horizon 250 px out, equidistant, east to the right: compass 52
+// at elevation 24 is 250 * 66 / 90 px from the zenith.
+TEST_F(PhotoMenuTest, FromPhotoLaysThePhotoUnderTheChartAndTracesTheHorizon) {
+    const double Rho = 250.0 * 66 / 90, Rad = M_PI / 180;
+    const int X = int(275 + Rho * std::sin(52 * Rad)), Y = int(275 - Rho * std::cos(52 * Rad));
+    const int MirrorX = int(275 - Rho * std::sin(52 * Rad));
+    const QColor Before = ChartAround(X, Y);
+
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
+    ASSERT_NE(Form->View.Picture, nullptr);
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    EXPECT_NEAR(Form->View.Horizon->ElevationAt(57), 32, 2);
+    EXPECT_NEAR(Form->View.Horizon->ElevationAt(170), Street(false).Skyline(170), 2);
+
+    // 0.6 of the building's (50, 50, 55) over 0.4 of white, where the chart was white before.
+    EXPECT_EQ(Before, QColor(Qt::white));
+    const QColor Building = ChartAround(X, Y);
+    EXPECT_NEAR(Building.red(), 132, 8);
+    EXPECT_NEAR(Building.blue(), 135, 8);
+    EXPECT_GT(ChartAround(MirrorX, Y).blue(), 225);  // the sky on the west side
+
+    EXPECT_TRUE(Form->PhotoActions->PhotoMenu->isEnabled());
+    EXPECT_TRUE(Form->PhotoActions->HideShow->isChecked());
+    Form->PhotoActions->HideShow->trigger();
+    EXPECT_EQ(Form->View.Picture, nullptr);
+    EXPECT_FALSE(Form->PhotoActions->HideShow->isChecked());
+    // Without the photo the traced horizon is filled light grey again.
+    EXPECT_EQ(ChartAround(X, Y), QColor(0xE0, 0xE0, 0xE0));
+    Form->PhotoActions->HideShow->trigger();
+    EXPECT_EQ(Form->View.Picture, Form->PhotoActions->Picture());
+
+    // Removed, the photo goes; the horizon traced from it stays for Draw to edit.
+    Form->PhotoActions->Remove->trigger();
+    EXPECT_EQ(Form->View.Picture, nullptr);
+    EXPECT_EQ(Form->PhotoActions->Picture(), nullptr);
+    EXPECT_FALSE(Form->PhotoActions->PhotoMenu->isEnabled());
+    EXPECT_NE(Form->View.Horizon, nullptr);
+}
+
+TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->View.Picture, nullptr);
+    const auto Picture = Form->View.Picture;
+    const auto Horizon = Form->View.Horizon;
+    const QImage Shown = ShownChart();
+
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::optional<TPhotoLens> Lens;
+        const char* Shown;  // in the warning; none: cancelled, no warning
+    } Cases[] = {
+        {"words.jpg", "not a photo at all", TPhotoLens::Equisolid, "words.jpg"},
+        {"tiny.jpg",
+         RenderSkyPhoto(Street(false), {.Width = 40, .Height = 40, .Cx = 20, .Cy = 20, .R = 18}),
+         TPhotoLens::Equisolid, "tiny.jpg"},
+        {"street.jpg", StreetFisheye(), std::nullopt, nullptr},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Warnings.clear();
+        PhotoPath = Write(C.Name, C.Bytes);
+        Lens = C.Lens;
+        Form->PhotoActions->FromPhoto->trigger();
+        if (C.Shown) {
+            ASSERT_EQ(Warnings.size(), 1);
+            EXPECT_TRUE(Warnings[0].contains(QString::fromLatin1(C.Shown)))
+                << Warnings[0].toStdString();
+        } else {
+            EXPECT_TRUE(Warnings.isEmpty());
+        }
+        EXPECT_EQ(Form->View.Picture, Picture);
+        EXPECT_EQ(Form->View.Horizon, Horizon);
+        EXPECT_EQ(ShownChart(), Shown);
+    }
+    // Cancelled at the file dialog: nothing asked further, nothing changed.
+    PhotoPath.clear();
+    Lens = TPhotoLens::Panorama;
+    Form->PhotoActions->FromPhoto->trigger();
+    EXPECT_EQ(Form->View.Picture, Picture);
+}
+
+// Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
+// a photo is open. Names for assistive technology are checked with every menu's.
+TEST_F(PhotoMenuTest, FromPhotoIsInTheHorizonMenuAndThePhotoMenuBesideIt) {
+    EXPECT_TRUE(Form->ChartMenu->HorizonMenu->actions().contains(Form->PhotoActions->FromPhoto));
+    const QList<QAction*> Items = Form->ChartMenu->Menu->actions();
+    const qsizetype Horizon = Items.indexOf(Form->ChartMenu->HorizonMenu->menuAction());
+    ASSERT_GE(Horizon, 0);
+    ASSERT_LT(Horizon + 1, Items.size());
+    EXPECT_EQ(Items[Horizon + 1], Form->PhotoActions->PhotoMenu->menuAction());
+    EXPECT_FALSE(Form->PhotoActions->PhotoMenu->isEnabled());
+}
+
+}  // namespace
