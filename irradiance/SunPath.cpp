@@ -36,9 +36,13 @@ bool TSunPath::MayBeUp(double Utc) const {
     const double U = (Utc - First_) / NodeStep;
     if (!Inside(U)) return true;
     const size_t J = size_t(U);
+    // Instants come in order, twenty a node apart: the last answer mostly holds.
+    if (J == LastJ_) return LastMayBeUp_;
+    LastJ_ = J;
+    LastMayBeUp_ = false;
     for (size_t K = J - 1; K <= J + 2; ++K)
-        if (!(Elevation(K) < -2)) return true;
-    return false;
+        if (!(Elevation(K) < -2)) LastMayBeUp_ = true;
+    return LastMayBeUp_;
 }
 
 bool TSunPath::Interpolate(double Utc, double& X, double& Y, double& Z) const {

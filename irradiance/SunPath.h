@@ -60,4 +60,6 @@ class TSunPath {
     mutable std::vector<TNode> Nodes_;
     mutable std::vector<float> Elevations_;  // geometric, degrees
     mutable std::vector<uint8_t> Ready_;
+    mutable size_t LastJ_ = size_t(-1);  // the node MayBeUp last looked around, and its answer
+    mutable bool LastMayBeUp_ = true;
 };
