@@ -9,8 +9,10 @@
 namespace {
 
 constexpr double Radian = 3.14159265358979323846 / 180;
-// A run ends when the sun has moved this far from its first sample (cosine of 4 degrees).
-constexpr double RunCos = 0.99756405;
+// The side of a patch of sky whose samples are summed as one, degrees, and the number of bands
+// of elevation it takes to reach the zenith.
+constexpr double RunDegrees = 4;
+constexpr int Bands = int(90 / RunDegrees) + 1;
 
 struct TCandidate {
     TBestSurface Surface;
@@ -20,23 +22,36 @@ struct TCandidate {
 }  // namespace
 
 TSearchSky GatherSearchSky(const std::vector<TSkySample>& Samples) {
+    // Cells of the sky RunDegrees high, and as wide along their lower edge, so that no two
+    // directions in a cell lie more than RunDegrees * sqrt 2 apart.
+    std::vector<size_t> BandStart(Bands + 1, 0);
+    std::vector<int> BandCells(Bands, 1);
+    for (int K = 0; K < Bands; ++K) {
+        BandCells[size_t(K)] =
+            std::max(1, int(std::ceil(360 * std::cos(K * RunDegrees * Radian) / RunDegrees)));
+        BandStart[size_t(K) + 1] = BandStart[size_t(K)] + size_t(BandCells[size_t(K)]);
+    }
+    std::vector<TSearchSky::TRun> Cells(BandStart.back());
+    std::vector<char> Used(Cells.size(), 0);
+
     TSearchSky Sky;
-    TDirection First{0, 0, 0};
     for (const TSkySample& S : Samples) {
         Sky.Isotropic += S.Isotropic;
         Sky.Band += S.Band;
         Sky.Global += S.Global;
         if (!(S.Direct > 0)) continue;
-        const TDirection Sun{S.East, S.North, S.Up};
-        if (Sky.Runs.empty() || CosIncidence(First, Sun) < RunCos) {
-            Sky.Runs.push_back({});
-            First = Sun;
-        }
-        TSearchSky::TRun& R = Sky.Runs.back();
-        R.East += S.Direct * Sun.East;
-        R.North += S.Direct * Sun.North;
-        R.Up += S.Direct * Sun.Up;
+        const int Band = std::clamp(int(S.Elevation / RunDegrees), 0, Bands - 1);
+        const int Across = std::clamp(int(S.Compass / 360 * double(BandCells[size_t(Band)])), 0,
+                                      BandCells[size_t(Band)] - 1);
+        const size_t Cell = BandStart[size_t(Band)] + size_t(Across);
+        TSearchSky::TRun& R = Cells[Cell];
+        R.East += S.Direct * S.East;
+        R.North += S.Direct * S.North;
+        R.Up += S.Direct * S.Up;
+        Used[Cell] = 1;
     }
+    for (size_t C = 0; C < Cells.size(); ++C)
+        if (Used[C]) Sky.Runs.push_back(Cells[C]);
     return Sky;
 }
 

@@ -3,10 +3,11 @@
 // 0 to 90 and facings 0 to 359 in whole degrees: the reference of the tilt and orientation
 // factor.
 //
-// The search works on the year's samples gathered into runs a few degrees of the sun's path
-// long: within a run the beam is a linear function of the plane's normal, so a run is summed as
-// one vector, exact unless the plane's edge cuts through the run. The negative sums that count
-// as 0 are not told apart here (they need a sky darker than any the models give by day).
+// The search works on the year's samples gathered by where the sun stood, in patches of the sky
+// 4 degrees across, whatever the day and hour: within a patch the beam is a linear function of
+// the plane's normal, so a patch is summed as one vector, exact unless the plane's edge cuts
+// through the patch. The negative sums that count as 0 are not told apart here (they need a sky
+// darker than any the models give by day).
 #pragma once
 
 #include <vector>
@@ -18,6 +19,7 @@ struct TSearchSky {
     struct TRun {
         double East = 0, North = 0, Up = 0;  // sum of Direct times the sun's direction, Wh/m^2
     };
+    // One for each patch of sky the sun shone from, in no order that matters.
     std::vector<TRun> Runs;
     double Isotropic = 0, Band = 0, Global = 0;  // the year's sums, Wh/m^2
 };

@@ -3,19 +3,18 @@
 
 TSiteDayHours SolveSiteDayHours(const TSiteSun& Sun, const TUtcInterval& Day,
                                 const THorizonProfile& Profile) {
-    return SiteDayHoursWith(Sun, Day, Sun.Day(Day), Profile);
+    const TSunTrack Track = [&](double Utc) {
+        const TSunPlace P = Sun.Place(Utc);
+        return TTrackSample{P.ApparentElevation, P.CompassAzimuth};
+    };
+    return SiteDayHoursWith(Track, Day, Sun.Day(Day), Profile);
 }
 
-TSiteDayHours SiteDayHoursWith(const TSiteSun& Sun, const TUtcInterval& Day, const TSunDay& Events,
-                               const THorizonProfile& Profile) {
+TSiteDayHours SiteDayHoursWith(const TSunTrack& Track, const TUtcInterval& Day,
+                               const TSunDay& Events, const THorizonProfile& Profile) {
     TSiteDayHours Out;
     Out.Span = SiteDaySpan(Events, Day);
     if (!Out.Span.Up) return Out;
-    Out.Sunshine = SolveSunHours(
-        [&](double Utc) {
-            const TSunPlace P = Sun.Place(Utc);
-            return TTrackSample{P.ApparentElevation, P.CompassAzimuth};
-        },
-        Out.Span.From, Out.Span.To, Profile);
+    Out.Sunshine = SolveSunHours(Track, Out.Span.From, Out.Span.To, Profile);
     return Out;
 }

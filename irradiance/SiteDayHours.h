@@ -16,6 +16,7 @@ struct TSiteDayHours {
 TSiteDayHours SolveSiteDayHours(const TSiteSun& Sun, const TUtcInterval& Day,
                                 const THorizonProfile& Profile);
 
-// The same with the day's events already found (Sun.Day(Day)), for another profile.
-TSiteDayHours SiteDayHoursWith(const TSiteSun& Sun, const TUtcInterval& Day, const TSunDay& Events,
-                               const THorizonProfile& Profile);
+// The same with the day's events already found (Sun.Day(Day)), for another profile, the sun's
+// apparent place asked of Track (UTC seconds in).
+TSiteDayHours SiteDayHoursWith(const TSunTrack& Track, const TUtcInterval& Day,
+                               const TSunDay& Events, const THorizonProfile& Profile);

@@ -9,18 +9,7 @@
 namespace {
 
 constexpr double Radian = 3.14159265358979323846 / 180;
-constexpr double NodeStep = 1200;  // seconds between the sun's places that are interpolated
 constexpr double MinuteHours = 1.0 / 60;
-
-struct TVector {
-    double X = 0, Y = 0, Z = 0;
-};
-
-TVector GeometricDirection(const TSunPlace& P) {
-    const double CosH = std::cos(P.Elevation * Radian);
-    return {CosH * std::sin(P.CompassAzimuth * Radian), CosH * std::cos(P.CompassAzimuth * Radian),
-            std::sin(P.Elevation * Radian)};
-}
 
 // The sky's terms for an instant with the sun at apparent elevation ElevationDeg (> 0).
 void SetSky(TSkySample& S, double Dni, double Dhi, double Ghi, double ElevationDeg,
@@ -46,63 +35,42 @@ void SetSun(TSkySample& S, double ElevationDeg, double CompassDeg) {
 
 }  // namespace
 
-std::vector<TSkySample> ClearSkySamples(const TSiteSun& Sun, const TLocalYear& Year) {
+std::vector<TSkySample> ClearSkySamples(const TSunPath& Path, const TLocalYear& Year) {
     const double Start = double(Year.Start()), End = double(Year.End());
-    // Nodes from one step before the first minute to two after the last, for the cubic's four.
-    const double First = Start - NodeStep;
-    const size_t NodeCount = size_t(std::ceil((End - First) / NodeStep)) + 3;
-    std::vector<TVector> Nodes(NodeCount);
-    std::vector<float> NodeElevation(NodeCount);
-    for (size_t J = 0; J < NodeCount; ++J) {
-        const TSunPlace P = Sun.Place(First + double(J) * NodeStep);
-        Nodes[J] = GeometricDirection(P);
-        NodeElevation[J] = float(P.Elevation);
-    }
-
     std::vector<TSkySample> Samples;
     Samples.reserve(size_t((End - Start) / 120));
     size_t Day = 0;
     const std::vector<TLocalDay>& Days = Year.Days();
     for (double T = Start + 30; T < End; T += 60) {
-        const double U = (T - First) / NodeStep;
-        const size_t J = size_t(U);
-        // Below -2 degrees at all four nodes, the sun cannot be up in between.
-        if (NodeElevation[J - 1] < -2 && NodeElevation[J] < -2 && NodeElevation[J + 1] < -2 &&
-            NodeElevation[J + 2] < -2)
-            continue;
-        // Lagrange's cubic through nodes J-1 .. J+2 at S in [0, 1).
-        const double S = U - double(J);
-        const double W0 = -S * (S - 1) * (S - 2) / 6, W1 = (S + 1) * (S - 1) * (S - 2) / 2,
-                     W2 = -(S + 1) * S * (S - 2) / 2, W3 = (S + 1) * S * (S - 1) / 6;
-        const TVector &A = Nodes[J - 1], &B = Nodes[J], &C = Nodes[J + 1], &D = Nodes[J + 2];
-        const double X = W0 * A.X + W1 * B.X + W2 * C.X + W3 * D.X;
-        const double Y = W0 * A.Y + W1 * B.Y + W2 * C.Y + W3 * D.Y;
-        const double Z = W0 * A.Z + W1 * B.Z + W2 * C.Z + W3 * D.Z;
-        const double Across = std::sqrt(X * X + Y * Y);
-        const double Apparent = ApparentElevation(std::atan2(Z, Across) / Radian);
-        if (!(Apparent > 0)) continue;
+        if (!Path.MayBeUp(T)) continue;
+        const TPathPlace P = Path.Place(T);
+        if (!(P.Elevation > 0)) continue;
         while (T >= double(Days[Day].End)) ++Day;
         const int Month = Days[Day].Date.Month;
-        double Compass = std::atan2(X, Y) / Radian;
-        if (Compass < 0) Compass += 360;
-
-        // Refraction lifts the sun in its vertical: the horizontal part keeps its direction.
-        const double SinH = std::sin(Apparent * Radian), CosH = std::cos(Apparent * Radian);
         TSkySample Sample;
-        const double Scale = Across > 0 ? CosH / Across : 0;
-        Sample.East = float(X * Scale);
-        Sample.North = float(Y * Scale);
-        Sample.Up = float(SinH);
-        Sample.Elevation = float(Apparent);
-        Sample.Compass = float(Compass);
+        Sample.East = float(P.East);
+        Sample.North = float(P.North);
+        Sample.Up = float(P.Up);
+        Sample.Elevation = float(P.Elevation);
+        Sample.Compass = float(P.Compass);
         Sample.Month = uint8_t(Month);
         Sample.DayOfYear = uint16_t(Day + 1);
-        const TIrradiance Sky = ClearSkyForSine(Month, SinH);
-        SetSky(Sample, Sky.Direct, Sky.Diffuse, Sky.Global, Apparent, SinH, int(Day) + 1,
+        const TIrradiance Sky = ClearSkyForSine(Month, P.Up);
+        SetSky(Sample, Sky.Direct, Sky.Diffuse, Sky.Global, P.Elevation, P.Up, int(Day) + 1,
                MinuteHours);
         Samples.push_back(Sample);
     }
     return Samples;
+}
+
+std::vector<TSkySample> ClearSkySamples(const TSiteSun& Sun, const TLocalYear& Year) {
+    return ClearSkySamples(YearPath(Sun, Year), Year);
+}
+
+TSunPath YearPath(const TSiteSun& Sun, const TLocalYear& Year) {
+    // A day's sun hours may begin before its local midnight, at the sunrise before its transit.
+    constexpr double Day = 86400;
+    return TSunPath(Sun, double(Year.Start()) - Day, double(Year.End()) + Day);
 }
 
 std::vector<TSkySample> WeatherSamples(const TSiteSun& Sun, const TLocalYear& Year,

@@ -3,8 +3,8 @@
 // every horizon profile at the site is summed over.
 //
 // Clear sky: one stretch per minute of the year's local days (its middle the sample instant) while
-// the sun's apparent elevation is above 0; the sun's place is interpolated (a cubic through four
-// of TSiteSun's places 20 minutes apart, within a few milliarcseconds) instead of asked per minute.
+// the sun's apparent elevation is above 0; the sun's place is interpolated (SunPath.h) instead of
+// asked per minute.
 // Weather file: one stretch per hour of the file at the middle of its hour, placed in the year by
 // month, day and hour (29 February dropped in a common year, and repeated from 28 February in a
 // leap year when the file has none); hours whose middle lies outside the year's local days are
@@ -16,6 +16,7 @@
 
 #include "LocalYear.h"
 #include "SiteSun.h"
+#include "SunPath.h"
 #include "WeatherFile.h"
 
 // One stretch. The irradiation terms are what the sky gives over the stretch, Wh/m^2, before
@@ -36,7 +37,13 @@ struct TSkySample {
     float Global = 0;     // GHI times hours
 };
 
-// The clear sky of ClearSky.h over the local year, for the sun of Sun (prepared for the year).
+// The sun's path over the local year and the day on either side of it, for the sun of Sun
+// (prepared for the year).
+TSunPath YearPath(const TSiteSun& Sun, const TLocalYear& Year);
+
+// The clear sky of ClearSky.h over the local year, on the sun's path of the year (YearPath), or
+// for the sun of Sun.
+std::vector<TSkySample> ClearSkySamples(const TSunPath& Path, const TLocalYear& Year);
 std::vector<TSkySample> ClearSkySamples(const TSiteSun& Sun, const TLocalYear& Year);
 
 // The hours of a weather file over the local year, for the sun of Sun.

@@ -3,6 +3,7 @@
 
 #include "SiteDayHours.h"
 #include "SkyView.h"
+#include "SunPath.h"
 
 struct TSolarAccessCache::TState {
     // The sky's key and what it keeps.
@@ -14,6 +15,7 @@ struct TSolarAccessCache::TState {
     std::optional<TChartClock> Clock;
     std::optional<TLocalYear> Local;
     std::optional<TSiteSun> Sun;
+    std::optional<TSunPath> Path;  // of Sun, kept for every profile's sun hours
     std::vector<TSkySample> Samples;
     TSearchSky Search;
     std::vector<TSunDay> Events;  // of each local day
@@ -62,12 +64,13 @@ void TSolarAccessCache::Prepare(const TSite& Site, const TChartClock& Clock,
         S.Sun->Prepare(Site, Clock.Year());
     else
         S.Sun.emplace(Site, Clock.Year());
+    S.Path.emplace(YearPath(*S.Sun, *S.Local));
     S.Samples = S.Weather ? WeatherSamples(*S.Sun, *S.Local, *S.Weather)
-                          : ClearSkySamples(*S.Sun, *S.Local);
+                          : ClearSkySamples(*S.Path, *S.Local);
     S.Search = GatherSearchSky(S.Samples);
     S.Events.clear();
     for (const TLocalDay& Day : S.Local->Days())
-        S.Events.push_back(S.Sun->Day({double(Day.Start), double(Day.End)}));
+        S.Events.push_back(S.Sun->Day({Day.Start, Day.End}));
     S.ProfileReady = false;
     S.BestAlbedo.reset();
 }
@@ -85,10 +88,11 @@ TSolarAccess TSolarAccessCache::Evaluate(const TSurface& Surface) {
         S.Lit = SunAboveProfile(S.Samples, S.Profile);
         S.DayLength.fill(0);
         S.SunHours.fill(0);
+        const TSunTrack Track = S.Path->Track();
         for (size_t I = 0; I < S.Events.size(); ++I) {
             const TLocalDay& Day = S.Local->Days()[I];
             const TSiteDayHours Hours =
-                SiteDayHoursWith(*S.Sun, {Day.Start, Day.End}, S.Events[I], S.Profile);
+                SiteDayHoursWith(Track, {Day.Start, Day.End}, S.Events[I], S.Profile);
             S.DayLength[Day.Date.Month - 1] += Hours.Span.DayLength;
             S.SunHours[Day.Date.Month - 1] += Hours.Sunshine.SunSeconds / 3600;
         }

@@ -5,10 +5,10 @@
 //
 // TSolarAccessCache keeps what a new surface or a new profile does not change, each part with
 // the key that invalidates it:
-//   the sky       the year's sun and the source's stretches (SkySamples.h), the search's runs
-//                 for TOF and every local day's sunrise and sunset: rebuilt when the site, the
-//                 clock (zone, year, civil or standard) or the source (clear sky or another
-//                 weather year) changes;
+//   the sky       the year's sun and its interpolated path (SunPath.h), the source's stretches
+//                 (SkySamples.h), the search's patches of sky for TOF and every local day's
+//                 sunrise and sunset: rebuilt when the site, the clock (zone, year, civil or
+//                 standard) or the source (clear sky or another weather year) changes;
 //   the profile   for every stretch whether the sun stands above the profile, and every local
 //                 day's sun hours: rebuilt when the profile's points change or the sky is
 //                 rebuilt;

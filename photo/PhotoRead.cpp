@@ -12,6 +12,7 @@
 
 #include "ErrorText.h"
 #include "ImageHeader.h"
+#include "PhotoReadPng.h"
 #include "RegularFile.h"
 
 namespace {
@@ -120,11 +121,17 @@ TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name) {
     {
         TQuietStandardError Quiet;
         cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
-        try {
-            const cv::Mat Data(1, int(Bytes.size()), CV_8U, const_cast<char*>(Bytes.data()));
-            Stored = cv::imdecode(Data, DecodeFlags(Read.Reduction));
-        } catch (const cv::Exception&) {
-            Stored.release();
+        // OpenCV would decode a PNG whole before scaling it down.
+        const bool RowByRow =
+            Header.Kind == TImageKind::Png && Read.Reduction > 1 &&
+            DecodePngReduced(Bytes, Read.Reduction, Stored) != TPngReduced::Interlaced;
+        if (!RowByRow) {
+            try {
+                const cv::Mat Data(1, int(Bytes.size()), CV_8U, const_cast<char*>(Bytes.data()));
+                Stored = cv::imdecode(Data, DecodeFlags(Read.Reduction));
+            } catch (const cv::Exception&) {
+                Stored.release();
+            }
         }
     }
     if (Stored.empty() || Stored.type() != CV_8UC3)

@@ -10,8 +10,9 @@
 #include "PhotoInfo.h"
 
 // A photo of more pixels than this is decoded at a half, a quarter or an eighth of its size, the
-// largest that stays within it; the decoder scales while it decodes a JPEG, so memory stays
-// bounded.
+// largest that stays within it; the decoder scales while it decodes (a JPEG by its own scaled
+// decoding, a PNG row by row, PhotoReadPng.h), so memory stays bounded. An interlaced PNG is the
+// exception: it is decoded whole, then scaled.
 inline constexpr uint64_t MaxDecodedPixels = 64'000'000;
 // A header claiming more pixels than this is refused before anything is decoded.
 inline constexpr uint64_t MaxClaimedPixels = 1'000'000'000;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Peak memory of helivar-chart drawing the screen chart into a PNG, and of tracing the horizon of
-# a 12-megapixel photo, as /usr/bin/time measures them.
+# Peak memory of helivar-chart drawing the screen chart into a PNG, of tracing the horizon of a
+# 12-megapixel photo, and of reading 80-megapixel photos (scaled while decoded), as /usr/bin/time
+# measures them.
 # usage: bench-memory.sh [BUILD_DIR]   (default build-bench)
 set -euo pipefail
 build=${1:-build-bench}
@@ -32,4 +33,11 @@ if [ -x "$build/bin/photo-memory-probe" ]; then
   /usr/bin/time -v "$build/bin/photo-memory-probe" trace "$out/photo.jpg" > /dev/null 2> "$out/time.txt"
   grep -E "Maximum resident set size|Elapsed \(wall clock\)" "$out/time.txt" | sed 's/^\s*/  /'
   report "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$out/time.txt")" 300
+  for kind in png jpg; do
+    echo "== an 80-megapixel photo ($kind) read, peak memory"
+    "$build/bin/photo-memory-probe" make-big "$out/big.$kind"
+    /usr/bin/time -v "$build/bin/photo-memory-probe" read "$out/big.$kind" 2> "$out/time.txt" | sed 's/^/  /'
+    grep -E "Maximum resident set size|Elapsed \(wall clock\)" "$out/time.txt" | sed 's/^\s*/  /'
+    report "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$out/time.txt")" 300
+  done
 fi

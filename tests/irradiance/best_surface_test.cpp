@@ -2,6 +2,9 @@
 // The search for the best surface finds what trying every whole-degree surface finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "AccessFixture.h"
 #include "BestSurface.h"
 #include "LocalYear.h"
@@ -29,6 +32,41 @@ void ExpectFindsTheTop(const TSearchSky& Sky, double Albedo, const std::string& 
     EXPECT_DOUBLE_EQ(SearchInsolation(Sky, Found.Tilt, Found.Facing, Albedo), Top)
         << What << ": found tilt " << Found.Tilt << " facing " << Found.Facing
         << ", all tried: " << Brute.Tilt << " " << Brute.Facing;
+}
+
+// The sum the search stands for, sample by sample: the beam on the plane wherever the sun is in
+// front of it, and the sky and ground of the year.
+double SampleBySample(const std::vector<TSkySample>& Samples, double Tilt, double Facing,
+                      double Albedo) {
+    constexpr double Radian = 3.14159265358979323846 / 180;
+    const double NEast = std::sin(Tilt * Radian) * std::sin(Facing * Radian);
+    const double NNorth = std::sin(Tilt * Radian) * std::cos(Facing * Radian);
+    const double NUp = std::cos(Tilt * Radian);
+    double Sum = 0;
+    for (const TSkySample& S : Samples) {
+        const double Cos = NEast * S.East + NNorth * S.North + NUp * S.Up;
+        Sum += S.Direct * std::max(0.0, Cos) + S.Isotropic * (1 + NUp) / 2 +
+               S.Band * std::sin(Tilt * Radian) + S.Global * Albedo * (1 - NUp) / 2;
+    }
+    return Sum;
+}
+
+// Summing a patch of sky as one vector errs only where a plane's edge cuts through it: walls and
+// steep planes, whose edge crosses the sun's paths, are where it shows.
+TEST(BestSurface, PatchesOfSkySumAsTheSamplesDo) {
+    for (const TTestSite* Site : {&Berlin, &Sydney}) {
+        const TSiteSun Sun(Site->Site, 2025);
+        const std::vector<TSkySample> Samples =
+            ClearSkySamples(Sun, TLocalYear(CivilClock(*Site, 2025)));
+        const TSearchSky Sky = GatherSearchSky(Samples);
+        const double Planes[][2] = {{0, 0},  {35, 180}, {35, 0},  {90, 90},
+                                    {90, 0}, {90, 180}, {60, 270}};
+        for (const auto& P : Planes) {
+            const double Want = SampleBySample(Samples, P[0], P[1], 0.2);
+            EXPECT_NEAR(SearchInsolation(Sky, P[0], P[1], 0.2), Want, 0.001 * Want)
+                << Site->Name << " tilt " << P[0] << " facing " << P[1];
+        }
+    }
 }
 
 TEST(BestSurface, ClearSkyInBothHemispheresAndAtTheEquator) {

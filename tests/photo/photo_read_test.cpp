@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include <opencv2/core.hpp>
@@ -108,6 +109,75 @@ TEST(PhotoRead, ReadsAHugePhotoScaled) {
     EXPECT_EQ(Read.Image.Width, 4000);
     EXPECT_EQ(Read.Image.Height, 4100);
     EXPECT_TRUE(Near(PixelAt(Read.Image, 2000, 2000), 200, 150, 100));
+}
+
+// A PNG written a row at a time, so that a photo of any size costs the test only its rows (and,
+// flat, little on disk):
+// Width x Height pixels of BitDepth (8 or 16) bits, colour or gray with alpha, each row from Row.
+template <typename TRow>
+std::string PngByRows(uint32_t Width, uint32_t Height, int BitDepth, bool Colour, TRow Row) {
+    std::string Bytes;
+    png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop Info = png_create_info_struct(Png);
+    png_set_write_fn(
+        Png, &Bytes,
+        [](png_structp P, png_bytep Data, png_size_t Size) {
+            static_cast<std::string*>(png_get_io_ptr(P))
+                ->append(reinterpret_cast<char*>(Data), Size);
+        },
+        nullptr);
+    png_set_IHDR(Png, Info, Width, Height, BitDepth,
+                 Colour ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(Png, 1);
+    png_write_info(Png, Info);
+    std::vector<uint8_t> Bytes8(size_t(Width) * 3 * 2);
+    for (uint32_t Y = 0; Y < Height; ++Y) {
+        Row(Y, Bytes8);
+        png_write_row(Png, Bytes8.data());
+    }
+    png_write_end(Png, Info);
+    png_destroy_write_struct(&Png, &Info);
+    return Bytes;
+}
+
+// A PNG beyond 64 megapixels is read at half size, the aspect kept (an odd side rounds up, its
+// last pixels the mean of what the edge leaves), each pixel the mean of its 2 x 2 block: rows
+// that alternate black and white come out grey.
+TEST(PhotoRead, ReadsAHugePngScaledRowByRow) {
+    const uint32_t Width = 8201, Height = 8001;  // 65.6 megapixels
+    const std::string Rgb = PngByRows(Width, Height, 8, true, [&](uint32_t Y, auto& Row) {
+        for (uint32_t X = 0; X < Width; ++X) {
+            uint8_t* P = &Row[size_t(X) * 3];  // red, green, blue
+            if (Y < 100) {
+                P[0] = P[1] = P[2] = Y % 2 ? 255 : 0;
+            } else {
+                P[0] = X < Width / 2 ? 200 : 10, P[1] = 100, P[2] = X < Width / 2 ? 30 : 220;
+            }
+        }
+    });
+    const TPhotoRead Read = DecodePhoto(Rgb, "huge.png");
+    ASSERT_EQ(Read.Error, "");
+    EXPECT_EQ(Read.Reduction, 2u);
+    EXPECT_EQ(Read.Image.Width, 4101);
+    EXPECT_EQ(Read.Image.Height, 4001);
+    EXPECT_LE(uint64_t(Read.Image.Width) * uint64_t(Read.Image.Height), MaxDecodedPixels);
+    EXPECT_EQ(PixelAt(Read.Image, 10, 10), (std::vector<int>{128, 128, 128}));
+    EXPECT_EQ(PixelAt(Read.Image, 1000, 2000), (std::vector<int>{30, 100, 200}));
+    EXPECT_EQ(PixelAt(Read.Image, 4000, 2000), (std::vector<int>{220, 100, 10}));
+    EXPECT_EQ(PixelAt(Read.Image, 4100, 4000), (std::vector<int>{220, 100, 10}));
+
+    // 16 bits of gray with alpha: the alpha dropped, the gray kept in all three colours.
+    const std::string Gray = PngByRows(Width, Height, 16, false, [&](uint32_t, auto& Row) {
+        for (uint32_t X = 0; X < Width; ++X) {
+            uint8_t* P = &Row[size_t(X) * 4];  // gray then alpha, big-endian
+            P[0] = 0x40, P[1] = 0x00, P[2] = 0x10, P[3] = 0x00;
+        }
+    });
+    const TPhotoRead GrayRead = DecodePhoto(Gray, "huge-gray.png");
+    ASSERT_EQ(GrayRead.Error, "");
+    EXPECT_EQ(GrayRead.Image.Width, 4101);
+    EXPECT_EQ(PixelAt(GrayRead.Image, 2000, 2000), (std::vector<int>{64, 64, 64}));
 }
 
 // The big-endian 16 or 32 bits at At set to Value.
