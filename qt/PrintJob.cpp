@@ -90,6 +90,27 @@ TPdfPrint PrintPdf(QPrinter& Printer, const TJobDrawing& Draw) {
     return Pdf;
 }
 
+TJobDrawing ReportDrawing(const TReportDrawing& Draw) {
+    return [&Draw](QPrinter& Printer, TCanvas& Canvas) {
+        Draw(Canvas, TReportPage{double(Printer.width()), double(Printer.height()),
+                                 double(Printer.resolution())});
+    };
+}
+
+// The job on the printer or to the PDF file the user chose in the print dialog.
+TPrintResult PrintChosen(QPrinter& Printer, const TJobDrawing& Draw) {
+    const QString Target = PrintTargetName(Printer);
+    if (!WritesPdf(Printer)) return PrintPages(Printer, Draw, Target);
+
+    const std::string File = QFile::encodeName(Printer.outputFileName()).toStdString();
+    const TPdfPrint Pdf = PrintPdf(Printer, Draw);
+    if (!Pdf.Error.isEmpty()) return {false, Pdf.Error};
+    // The user chose the file in the print dialog: a pipe there would hold the window.
+    if (const std::string Reason = WriteChosenFile(File, Pdf.Bytes); !Reason.empty())
+        return {false, Failure(Target, QString::fromStdString(Reason))};
+    return {true, {}};
+}
+
 }  // namespace
 
 TPdfPrint PrintSunChartPdf(QPrinter& Printer, TPageRange Range, TPrintedChart& Chart,
@@ -98,22 +119,14 @@ TPdfPrint PrintSunChartPdf(QPrinter& Printer, TPageRange Range, TPrintedChart& C
 }
 
 TPdfPrint PrintReportPdf(QPrinter& Printer, const TReportDrawing& Draw) {
-    return PrintPdf(Printer, [&Draw](QPrinter& P, TCanvas& Canvas) {
-        Draw(Canvas, TReportPage{double(P.width()), double(P.height()), double(P.resolution())});
-    });
+    return PrintPdf(Printer, ReportDrawing(Draw));
 }
 
 TPrintResult PrintSunChartPages(QPrinter& Printer, TPageRange Range, TPrintedChart& Chart,
                                 const std::function<void()>& OnBegun) {
-    if (!WritesPdf(Printer))
-        return PrintPages(Printer, ChartDrawing(Range, Chart, OnBegun), PrintTargetName(Printer));
+    return PrintChosen(Printer, ChartDrawing(Range, Chart, OnBegun));
+}
 
-    const QString Target = PrintTargetName(Printer);
-    const std::string File = QFile::encodeName(Printer.outputFileName()).toStdString();
-    const TPdfPrint Pdf = PrintSunChartPdf(Printer, Range, Chart, OnBegun);
-    if (!Pdf.Error.isEmpty()) return {false, Pdf.Error};
-    // The user chose the file in the print dialog: a pipe there would hold the window.
-    if (const std::string Reason = WriteChosenFile(File, Pdf.Bytes); !Reason.empty())
-        return {false, Failure(Target, QString::fromStdString(Reason))};
-    return {true, {}};
+TPrintResult PrintReportPage(QPrinter& Printer, const TReportDrawing& Draw) {
+    return PrintChosen(Printer, ReportDrawing(Draw));
 }

@@ -49,3 +49,7 @@ using TReportDrawing = std::function<void(TCanvas&, const TReportPage&)>;
 // One landscape page drawn by Draw on Printer, which must have the PDF output format, printed
 // into memory as PrintSunChartPdf prints the chart.
 TPdfPrint PrintReportPdf(QPrinter& Printer, const TReportDrawing& Draw);
+
+// One landscape page drawn by Draw on Printer as the print dialog left it: a printer, or a PDF
+// file written whole or not at all, as PrintSunChartPages prints the chart.
+TPrintResult PrintReportPage(QPrinter& Printer, const TReportDrawing& Draw);

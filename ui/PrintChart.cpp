@@ -26,6 +26,19 @@ void OfferPdfFileWhenNoPrinters(QPrinter& Printer) {
 }  // namespace
 
 void TSunMainForm1::PrintChart() {
+    RunPrintJob([this](QPrinter& P) {
+        PrintedChart.View = View;  // the page shows the chart the window shows
+        return PrintSunChartPages(P, ChosenPageRange(P), PrintedChart, [this] {
+            StatusBar->setText(QString::fromLatin1(PrintingStatus));
+        });
+    });
+}
+
+void TSunMainForm1::PrintReport(const TReportDrawing& Draw) {
+    RunPrintJob([&Draw](QPrinter& P) { return PrintReportPage(P, Draw); });
+}
+
+void TSunMainForm1::RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Job) {
     // Nothing here runs an event loop once the dialog is answered, but a job must never start
     // inside another one.
     if (PrintJobRunning_) return;
@@ -45,10 +58,7 @@ void TSunMainForm1::PrintChart() {
     if (!Dialogs.Print(*PrintDialog1)) return;
 
     const QString StatusBefore = StatusBar->text();
-    PrintedChart.View = View;  // the page shows the chart the window shows
-    const TPrintResult Result =
-        PrintSunChartPages(*Printer, ChosenPageRange(*Printer), PrintedChart,
-                           [this] { StatusBar->setText(QString::fromLatin1(PrintingStatus)); });
+    const TPrintResult Result = Job(*Printer);
     if (!Result.Printed) {
         StatusBar->setText(StatusBefore);
         Dialogs.Warning(Result.Error);

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ChartView.h"
+#include "PrintJob.h"
 #include "PrintedChart.h"
 #include "WindowDialogs.h"
 
@@ -62,6 +64,8 @@ class TSunMainForm1 : public QWidget {
 
     // The print job: the dialog, then one landscape page with the printed chart.
     void PrintChart();
+    // The same job for another landscape page, the Solar Access report: the dialog, then the page.
+    void PrintReport(const TReportDrawing& Draw);
     // The printed chart; its DrawPrintedChart draws one page.
     TPrintedChart PrintedChart;
     // What the chart is drawn for beyond the latitude; the classic chart by default. Changed
@@ -106,6 +110,8 @@ class TSunMainForm1 : public QWidget {
     // The latitude shown, degrees north: the site's on a site chart. ChartLatitude is set from it.
     double Latitude_ = 51.0;
     bool PrintJobRunning_ = false;
+    // The print dialog, then Job on the printer it leaves; a failure is told, the status kept.
+    void RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Job);
     TStatusAnnouncer* Announcer_ = nullptr;
     // The horizon being drawn by clicks; none outside Draw mode.
     std::unique_ptr<THorizonSketch> Sketch_;

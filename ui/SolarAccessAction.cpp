@@ -5,7 +5,10 @@
 
 void TSunMainForm1::SolarAccessClick() {
     if (!View.Site) return;
-    if (!AccessPanel) AccessPanel = new TSolarAccessPanel(this);
+    if (!AccessPanel) {
+        AccessPanel = new TSolarAccessPanel(this);
+        AccessPanel->PrintPage = [this](const TReportDrawing& Draw) { PrintReport(Draw); };
+    }
     AccessPanel->ChartChanged(View);
     AccessPanel->show();
     AccessPanel->raise();

@@ -134,6 +134,8 @@ TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
                            QStringLiteral("Saves the solar access report as a one-page PDF"));
     SaveTable = NewButton(this, QStringLiteral("Save Ta&ble\u2026"),
                           QStringLiteral("Saves the months and the year as a CSV table"));
+    PrintReport = NewButton(this, QStringLiteral("&Print Report\u2026"),
+                            QStringLiteral("Prints the solar access report on one landscape page"));
     CloseButton = NewButton(this, QStringLiteral("&Close"), QStringLiteral("Closes the panel"));
 
     auto* Fields = new QFormLayout;
@@ -158,6 +160,7 @@ TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(SaveReport);
     Buttons->addWidget(SaveTable);
+    Buttons->addWidget(PrintReport);
     Buttons->addStretch(1);
     Buttons->addWidget(CloseButton);
 
@@ -175,7 +178,8 @@ TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
     setTabOrder(BrowseWeather, ClearWeather);
     setTabOrder(ClearWeather, SaveReport);
     setTabOrder(SaveReport, SaveTable);
-    setTabOrder(SaveTable, CloseButton);
+    setTabOrder(SaveTable, PrintReport);
+    setTabOrder(PrintReport, CloseButton);
 
     const auto Changed = [this] { Refresh(); };
     connect(Tilt, &QDoubleSpinBox::valueChanged, this, Changed);
@@ -189,6 +193,7 @@ TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
     connect(ClearWeather, &QPushButton::clicked, this, [this] { ClearWeatherClick(); });
     connect(SaveReport, &QPushButton::clicked, this, [this] { SaveReportClick(); });
     connect(SaveTable, &QPushButton::clicked, this, [this] { SaveTableClick(); });
+    connect(PrintReport, &QPushButton::clicked, this, [this] { PrintReportClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     ShowFigures(nullptr);
 }
@@ -261,6 +266,7 @@ void TSolarAccessPanel::ShowFigures(const TSolarAccess* Access) {
     ClearWeather->setEnabled(Weather_ != nullptr);
     SaveReport->setEnabled(Access != nullptr);
     SaveTable->setEnabled(Access != nullptr);
+    PrintReport->setEnabled(Access != nullptr && PrintPage);
     ShowNote();
 }
 
@@ -328,6 +334,15 @@ void TSolarAccessPanel::Save(bool Report) {
         Warn((Report ? QStringLiteral("The report was not saved: ")
                      : QStringLiteral("The table was not saved: ")) +
              Error);
+}
+
+void TSolarAccessPanel::PrintReportClick() {
+    if (!View_.Site || !PrintPage) return;
+    const TChartView View = AccessView();
+    const TAccessReport Report = SiteAccessOf(View, Surface()).Report;
+    PrintPage([&](TCanvas& Canvas, const TReportPage& Page) {
+        DrawAccessReport(Canvas, Page, Report, View);
+    });
 }
 
 void TSolarAccessPanel::Warn(const QString& Message) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ChartView.h"
+#include "PrintJob.h"
 #include "Surface.h"
 
 class QDoubleSpinBox;
@@ -47,6 +48,7 @@ class TSolarAccessPanel : public QDialog {
     QLabel* Best;        // "Best orientation: tilt 38°, facing 180°"
     QPushButton* SaveReport;
     QPushButton* SaveTable;
+    QPushButton* PrintReport;  // greyed until the window gives PrintPage
     QPushButton* CloseButton;
 
     // The surface the panel's fields give.
@@ -60,6 +62,7 @@ class TSolarAccessPanel : public QDialog {
     void ClearWeatherClick();
     void SaveReportClick();
     void SaveTableClick();
+    void PrintReportClick();
 
     // The weather file to read: asks with a file dialog; tests answer in its place. Empty when
     // the user cancelled.
@@ -67,6 +70,8 @@ class TSolarAccessPanel : public QDialog {
     // Where to save the report (Report true) or the table: asks with a file dialog; tests answer
     // in its place. Empty when the user cancelled.
     std::function<QString(bool Report)> AskSaveFile;
+    // Prints one landscape page through the window's print dialog; set by the window.
+    std::function<void(const TReportDrawing&)> PrintPage;
     // Tells the user what went wrong; a warning box unless a test listens in its place.
     std::function<void(const QString&)> ShowWarning;
 

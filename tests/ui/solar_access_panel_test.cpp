@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -280,6 +283,47 @@ TEST_F(SolarAccessPanelTest, SavesTheReportAndTheTableOrSaysWhyNot) {
     EXPECT_FALSE(QFile::exists(Dir.filePath("none")));
 }
 
+// Printed through the window's print dialog, the page is the report Save Report writes; a file
+// that cannot be written is said and nothing is left.
+TEST_F(SolarAccessPanelTest, PrintsTheReportThroughThePrintDialog) {
+    StartAt(Berlin);
+    OpenPanel();
+    Type(Panel->Tilt, QStringLiteral("40"));
+    QString PrintTo = Dir.filePath("printed.pdf");
+    int Asked = 0;
+    Form->Dialogs.Print = [&](QPrintDialog& Dialog) {
+        ++Asked;
+        Dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        Dialog.printer()->setOutputFileName(PrintTo);
+        Dialog.printer()->setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    QStringList Told;
+    Form->Dialogs.Warning = [&](const QString& Text) { Told << Text; };
+    ASSERT_TRUE(Panel->PrintReport->isEnabled());
+    QTest::mouseClick(Panel->PrintReport, Qt::LeftButton);
+    EXPECT_EQ(Asked, 1);
+    EXPECT_TRUE(Told.isEmpty()) << Told.join('\n').toStdString();
+    ReportPath = Dir.filePath("saved.pdf");
+    QTest::mouseClick(Panel->SaveReport, Qt::LeftButton);
+    const TRun Printed = RunPoppler("pdftotext", {PrintTo, "-"});
+    const TRun Saved = RunPoppler("pdftotext", {ReportPath, "-"});
+    EXPECT_TRUE(Printed.Out.contains("tilt 40")) << Printed.Out.toStdString();
+    EXPECT_EQ(Printed.Out, Saved.Out);
+    const TRun Pages = RunPoppler("pdfinfo", {PrintTo});
+    // One landscape page.
+    EXPECT_TRUE(QString::fromUtf8(Pages.Out).contains(
+        QRegularExpression(QStringLiteral("(?s)Pages: +1\n.*Page size: +842 x 595 pts"))))
+        << Pages.Out.toStdString();
+
+    PrintTo = Dir.filePath("none/printed.pdf");
+    QTest::mouseClick(Panel->PrintReport, Qt::LeftButton);
+    ASSERT_EQ(Told.size(), 1);
+    EXPECT_TRUE(Told[0].startsWith(QStringLiteral("Helivar could not print to the file")))
+        << Told[0].toStdString();
+    EXPECT_FALSE(QFile::exists(Dir.filePath("none")));
+}
+
 TEST_F(SolarAccessPanelTest, UsableByKeyboardAndNamedForAssistiveTechnology) {
     StartAt(Berlin);
     OpenPanel();
@@ -291,7 +335,8 @@ TEST_F(SolarAccessPanelTest, UsableByKeyboardAndNamedForAssistiveTechnology) {
     QTest::keyClick(Panel, Qt::Key_T, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), Panel->Tilt);
     const std::vector<QWidget*> Order{Panel->Facing,     Panel->Albedo,    Panel->BrowseWeather,
-                                      Panel->SaveReport, Panel->SaveTable, Panel->CloseButton};
+                                      Panel->SaveReport, Panel->SaveTable, Panel->PrintReport,
+                                      Panel->CloseButton};
     // Clear is greyed with the clear sky, so Tab passes it.
     for (QWidget* Next : Order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
