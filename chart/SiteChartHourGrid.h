@@ -18,9 +18,9 @@ class TSiteHourGrid {
     TSiteHourGrid(const TChartClock& Clock, const TSiteSun& Sun);
 
     struct TInstant {
-        size_t Day;             // index into Dates()
-        bool ClockChanged;      // the clock's offset changed since the hour's instant before
-        TSunOnMeridian Sun;     // at the instant, UTC
+        size_t Day;          // index into Dates()
+        bool ClockChanged;   // the clock's offset changed since the hour's instant before
+        TSunOnMeridian Sun;  // at the instant, UTC
     };
     struct THour {
         std::vector<TInstant> Instants;  // every day whose clock has that hour, in date order
