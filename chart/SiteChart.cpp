@@ -144,19 +144,21 @@ void TSiteChart::TraceHourLines() {
     constexpr double None = std::numeric_limits<double>::quiet_NaN();
     HourLines_.clear();
     for (int32_t Hour = 0; Hour < 24; ++Hour) {
-        const TSiteHourGrid::THour& Grid = HourGrid_->Hour(Hour);
-        const bool Reaches = std::any_of(Grid.Instants.begin(), Grid.Instants.end(),
-                                         [&](const TSiteHourGrid::TInstant& I) {
-                                             return I.Day % 5 == 0 && Sun_.Above(I.Sun, ReachLimit);
-                                         });
+        const TSiteHourGrid::THour& Fifths = HourGrid_->Hour(Hour, false);
+        const bool Reaches = std::any_of(
+            Fifths.Instants.begin(), Fifths.Instants.end(), [&](const TSiteHourGrid::TInstant& I) {
+                return TSiteHourGrid::FifthDay(I) && Sun_.Above(HourGrid_->Sun(I), ReachLimit);
+            });
         if (!Reaches) continue;
+        const TSiteHourGrid::THour& Grid = HourGrid_->Hour(Hour, true);
 
         THourLine Line;
         Line.Hour = Hour;
         Line.Days.reserve(Grid.Instants.size());
         for (const TSiteHourGrid::TInstant& I : Grid.Instants) {
-            THourLine::TDay Day{Dates[I.Day], {I.Sun.Utc, {None, None, None, None}}, false, false};
-            if (const std::optional<TSunPlace> Place = Sun_.PlaceAbove(I.Sun, DownLimit)) {
+            const TSunOnMeridian Turned = HourGrid_->Sun(I);
+            THourLine::TDay Day{Dates[I.Day], {Turned.Utc, {None, None, None, None}}, false, false};
+            if (const std::optional<TSunPlace> Place = Sun_.PlaceAbove(Turned, DownLimit)) {
                 Day.Sample.Sun = *Place;
                 Day.Up = Place->Elevation > SunriseElevation;
             }

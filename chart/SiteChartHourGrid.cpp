@@ -15,10 +15,14 @@ bool ClockChangesBetween(const TChartClock& Clock, double From, double To) {
 }  // namespace
 
 TSiteHourGrid::TSiteHourGrid(const TChartClock& Clock, const TSiteSun& Sun)
-    : Dates_(DatesOfYear(Clock.Year())) {
+    : Dates_(DatesOfYear(Clock.Year())),
+      Year_(Sun.Year()),
+      Longitude_(Sun.Site().Longitude),
+      Sun_(Sun) {
     std::vector<TUtcInterval> Days;
     Days.reserve(Dates_.size());
     for (const TCivilDate& Date : Dates_) Days.push_back(Clock.LocalDay(Date));
+    Start_ = Days.front().Start - 86400;
     // A day of 24 hours without a change has its hours at whole hours from its start.
     const auto InstantOf = [&](size_t I, int32_t Hour) -> std::optional<int64_t> {
         if (Days[I].End - Days[I].Start == 86400 &&
@@ -32,14 +36,41 @@ TSiteHourGrid::TSiteHourGrid(const TChartClock& Clock, const TSiteSun& Sun)
         for (size_t I = 0; I < Dates_.size(); ++I) {
             const std::optional<int64_t> At = InstantOf(I, Hour);
             if (!At) continue;
-            TInstant Instant{I, false, Sun.OnMeridian(double(*At))};
+            TInstant Instant{{0, 0, 0}, int32_t(*At - Start_), uint16_t(I), false, false};
+            if (FifthDay(Instant)) Turn(Instant);
             if (!Line.Instants.empty())
                 Instant.ClockChanged =
-                    ClockChangesBetween(Clock, Line.Instants.back().Sun.Utc, Instant.Sun.Utc);
+                    ClockChangesBetween(Clock, Utc(Line.Instants.back()), double(*At));
             Line.Instants.push_back(Instant);
         }
         if (!Line.Instants.empty())
-            Line.SameOffsetAtEnds = Clock.OffsetAt(int64_t(Line.Instants.front().Sun.Utc)) ==
-                                    Clock.OffsetAt(int64_t(Line.Instants.back().Sun.Utc));
+            Line.SameOffsetAtEnds = Clock.OffsetAt(Start_ + Line.Instants.front().Utc) ==
+                                    Clock.OffsetAt(Start_ + Line.Instants.back().Utc);
     }
+}
+
+void TSiteHourGrid::Turn(TInstant& Instant) const {
+    const TSunOnMeridian Turned = Sun_.OnMeridian(Utc(Instant));
+    for (int K = 0; K < 3; ++K) Instant.Position[K] = Turned.Position[K];
+    Instant.Turned = Turned.Turned;
+}
+
+const TSiteHourGrid::THour& TSiteHourGrid::Hour(int32_t Hour, bool Whole) const {
+    THour& Line = Hours_[size_t(Hour)];
+    if (Whole)
+        std::call_once(Turned_[size_t(Hour)], [&] {
+            for (TInstant& Instant : Line.Instants)
+                if (!FifthDay(Instant)) Turn(Instant);
+        });
+    return Line;
+}
+
+TSunOnMeridian TSiteHourGrid::Sun(const TInstant& Instant) const {
+    TSunOnMeridian Sun;
+    Sun.Utc = Utc(Instant);
+    Sun.Longitude = Longitude_;
+    Sun.Year = Year_;
+    Sun.Turned = Instant.Turned;
+    for (int K = 0; K < 3; ++K) Sun.Position[K] = Instant.Position[K];
+    return Sun;
 }
