@@ -157,7 +157,7 @@ void TSiteChart::TraceHourLines() {
         Line.Days.reserve(Grid.Instants.size());
         for (const TSiteHourGrid::TInstant& I : Grid.Instants) {
             const TSunOnMeridian Turned = HourGrid_->Sun(I);
-            THourLine::TDay Day{Dates[I.Day], {Turned.Utc, {None, None, None, None}}, false, false};
+            THourLine::TDay Day{Dates[I.Day], false, false, {Turned.Utc, {None, None, None, None}}};
             if (const std::optional<TSunPlace> Place = Sun_.PlaceAbove(Turned, DownLimit)) {
                 Day.Sample.Sun = *Place;
                 Day.Up = Place->Elevation > SunriseElevation;

@@ -73,11 +73,12 @@ struct TSiteCurve {
 // One hour line: the sun at one clock time on every day of the year, in date order.
 struct THourLine {
     int32_t Hour = 0;  // clock hour, 0 to 23
+    // The flags beside the date fill what would be padding: 56 bytes a day.
     struct TDay {
         TCivilDate Date;
-        TSkySample Sample;  // on a day that is not Up, only the instant: the place is all NaN
         bool Up;            // the geometric elevation is above the sunrise elevation
         bool Joined;        // joined to the day before: no clock change between them and both up
+        TSkySample Sample;  // on a day that is not Up, only the instant: the place is all NaN
     };
     std::vector<TDay> Days;  // every day whose clock has that time; a skipped time has none
     bool Closed = false;     // 31 December joined back to 1 January
