@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "LatitudeText.h"
+#include "SiteChartHourGrid.h"
 
 namespace {
 
@@ -15,12 +17,12 @@ constexpr const char* Months[12] = {"jan", "feb", "mar", "apr", "may", "jun",
 // A title longer than this would run into the circle.
 constexpr size_t MaxTitleCodePoints = 28;
 
-// Whether the clock changes its offset in (From, To].
-bool ClockChangesBetween(const TChartClock& Clock, double From, double To) {
-    for (const int64_t Change : Clock.OffsetChanges())
-        if (double(Change) > From && double(Change) <= To) return true;
-    return false;
-}
+// The sun at a fixed clock time moves less than half a degree of elevation a day: a look every
+// fifth day at this elevation tells the hours it never reaches, which need no more samples.
+const TElevationLimit ReachLimit(SunriseElevation - 3);
+// Below this the sun is down by any reckoning of its elevation: no need of its angles. The margin
+// is far above the rounding of either way of telling and far below anything drawn.
+const TElevationLimit DownLimit(SunriseElevation - 1e-6);
 
 }  // namespace
 
@@ -54,12 +56,27 @@ std::string CoordinatesText(double Latitude, double Longitude) {
            HemisphereText(Longitude, 1, 2, "\u00B0E", "\u00B0W");
 }
 
-TSiteChart::TSiteChart(TSiteChartSettings Settings, const TSiteSun* Sun)
-    : Settings_(std::move(Settings)),
+// The curves' dates are the month and day the user chose, in the chart's own year.
+TSiteChartSettings TSiteChart::DatesInItsYear(TSiteChartSettings Settings) {
+    for (TLabelledDate& Day : Settings.Dates) Day.Date.Year = Settings.Year;
+    return Settings;
+}
+
+TSiteChart::TSiteChart(TSiteChartSettings Settings)
+    : Settings_(DatesInItsYear(std::move(Settings))),
       Clock_(Settings_.Zone, Settings_.Year, Settings_.Clock),
-      Sun_(Sun ? *Sun : TSiteSun(Settings_.Site, Settings_.Year)) {
+      Sun_(Settings_.Site, Settings_.Year),
+      HourGrid_(std::make_shared<const TSiteHourGrid>(Clock_, Sun_)) {
+    TraceCurves();
+    TraceHourLines();
+}
+
+TSiteChart::TSiteChart(TSiteChartSettings Settings, const TSiteChart& Before)
+    : Settings_(DatesInItsYear(std::move(Settings))),
+      Clock_(Before.Clock_),
+      Sun_(Before.Sun_),
+      HourGrid_(Before.HourGrid_) {
     Sun_.Prepare(Settings_.Site, Settings_.Year);
-    for (TLabelledDate& Day : Settings_.Dates) Day.Date.Year = Settings_.Year;
     TraceCurves();
     TraceHourLines();
 }
@@ -67,8 +84,8 @@ TSiteChart::TSiteChart(TSiteChartSettings Settings, const TSiteSun* Sun)
 TSiteChart TSiteChart::WithLatitude(double Latitude) const {
     TSiteChartSettings Settings = Settings_;
     Settings.Site.Latitude = Latitude;
-    Settings.PlaceName.clear();  // no longer the place: the title gives the coordinates
-    return TSiteChart(std::move(Settings), &Sun_);
+    Settings.PlaceName.clear();  // off the place: the title gives the coordinates
+    return TSiteChart(std::move(Settings), *this);
 }
 
 std::string TSiteChart::TitleText() const {
@@ -131,50 +148,35 @@ void TSiteChart::TraceCurves() {
 }
 
 void TSiteChart::TraceHourLines() {
-    // The local midnights of the year, and which days hold a clock change.
-    const std::vector<TCivilDate> Dates = DatesOfYear(Settings_.Year);
-    std::vector<TUtcInterval> Days;
-    for (const TCivilDate& Date : Dates) Days.push_back(Clock_.LocalDay(Date));
-    const auto InstantOf = [&](size_t I, int32_t Hour) -> std::optional<int64_t> {
-        if (Days[I].End - Days[I].Start == 86400 &&
-            !ClockChangesBetween(Clock_, double(Days[I].Start), double(Days[I].End)))
-            return Days[I].Start + int64_t(Hour) * 3600;
-        return Clock_.ToUtc(Dates[I], Hour * 3600);
-    };
-
+    const std::vector<TCivilDate>& Dates = HourGrid_->Dates();
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
     HourLines_.clear();
     for (int32_t Hour = 0; Hour < 24; ++Hour) {
-        // The sun at a fixed clock time moves less than half a degree of elevation a day: a
-        // look every fifth day tells the hours it never reaches, which need no more samples.
-        bool Reaches = false;
-        for (size_t I = 0; I < Dates.size() && !Reaches; I += 5)
-            if (const auto At = InstantOf(I, Hour))
-                Reaches = Sun_.Above(double(*At), SunriseElevation - 3);
+        const TSiteHourGrid::THour& Fifths = HourGrid_->Hour(Hour, false);
+        const bool Reaches = std::any_of(
+            Fifths.Instants.begin(), Fifths.Instants.end(), [&](const TSiteHourGrid::TInstant& I) {
+                return TSiteHourGrid::FifthDay(I) && Sun_.Above(HourGrid_->Sun(I), ReachLimit);
+            });
         if (!Reaches) continue;
+        const TSiteHourGrid::THour& Grid = HourGrid_->Hour(Hour, true);
 
         THourLine Line;
         Line.Hour = Hour;
-        Line.Days.reserve(Dates.size());
-        for (size_t I = 0; I < Dates.size(); ++I) {
-            const auto At = InstantOf(I, Hour);
-            if (!At) continue;
-            THourLine::TDay Day{Dates[I], Sample(double(*At)), false, false};
-            Day.Up = Day.Sample.Sun.Elevation > SunriseElevation;
-            if (!Line.Days.empty()) {
-                const THourLine::TDay& Before = Line.Days.back();
-                Day.Joined = Day.Up && Before.Up &&
-                             !ClockChangesBetween(Clock_, Before.Sample.Utc, Day.Sample.Utc);
+        Line.Days.reserve(Grid.Instants.size());
+        for (const TSiteHourGrid::TInstant& I : Grid.Instants) {
+            const TSunOnMeridian Turned = HourGrid_->Sun(I);
+            THourLine::TDay Day{Dates[I.Day], false, false, {Turned.Utc, {None, None, None, None}}};
+            if (const std::optional<TSunPlace> Place = Sun_.PlaceAbove(Turned, DownLimit)) {
+                Day.Sample.Sun = *Place;
+                Day.Up = Place->Elevation > SunriseElevation;
             }
+            if (!Line.Days.empty()) Day.Joined = Day.Up && Line.Days.back().Up && !I.ClockChanged;
             Line.Days.push_back(Day);
         }
         if (std::none_of(Line.Days.begin(), Line.Days.end(),
                          [](const THourLine::TDay& D) { return D.Up; }))
             continue;
-        const THourLine::TDay& First = Line.Days.front();
-        const THourLine::TDay& Last = Line.Days.back();
-        Line.Closed =
-            First.Up && Last.Up &&
-            Clock_.OffsetAt(int64_t(First.Sample.Utc)) == Clock_.OffsetAt(int64_t(Last.Sample.Utc));
+        Line.Closed = Line.Days.front().Up && Line.Days.back().Up && Grid.SameOffsetAtEnds;
         HourLines_.push_back(std::move(Line));
     }
 }

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ChartClock.h"
 #include "SiteSun.h"
+
+class TSiteHourGrid;
 
 // One curve's date and its label: "jun" for the default 21st of the months, "mar 15" for a date
 // the user chose.
@@ -71,11 +74,12 @@ struct TSiteCurve {
 // One hour line: the sun at one clock time on every day of the year, in date order.
 struct THourLine {
     int32_t Hour = 0;  // clock hour, 0 to 23
+    // The flags beside the date fill what would be padding: 56 bytes a day.
     struct TDay {
         TCivilDate Date;
-        TSkySample Sample;
-        bool Up;      // the geometric elevation is above the sunrise elevation
-        bool Joined;  // joined to the day before: no clock change between them and both up
+        bool Up;            // the geometric elevation is above the sunrise elevation
+        bool Joined;        // joined to the day before: no clock change between them and both up
+        TSkySample Sample;  // on a day that is not Up, only the instant: the place is all NaN
     };
     std::vector<TDay> Days;  // every day whose clock has that time; a skipped time has none
     bool Closed = false;     // 31 December joined back to 1 January
@@ -83,9 +87,8 @@ struct THourLine {
 
 class TSiteChart {
   public:
-    // Traces the chart; the sun's year terms are built here or taken from Sun when it already
-    // holds the year (a latitude step keeps them).
-    explicit TSiteChart(TSiteChartSettings Settings, const TSiteSun* Sun = nullptr);
+    // Traces the chart, the sun's year terms built for it.
+    explicit TSiteChart(TSiteChartSettings Settings);
 
     const TSiteChartSettings& Settings() const { return Settings_; }
     const TChartClock& Clock() const { return Clock_; }
@@ -93,7 +96,8 @@ class TSiteChart {
     const std::vector<TSiteCurve>& Curves() const { return Curves_; }
     const std::vector<THourLine>& HourLines() const { return HourLines_; }
 
-    // The same chart at another latitude, with the year's terms kept.
+    // The same chart at another latitude, with what the latitude does not change kept: the
+    // year's terms, the clock and the hour lines' instants.
     TSiteChart WithLatitude(double Latitude) const;
 
     // "for Berlin" or "for 52.52°N 13.40°E" (UTF-8).
@@ -103,6 +107,10 @@ class TSiteChart {
     std::string ZoneYearText() const;
 
   private:
+    static TSiteChartSettings DatesInItsYear(TSiteChartSettings Settings);
+    // Traces Settings with Before's clock, sun and hour grid, which must be for the same zone,
+    // year, clock and longitude.
+    TSiteChart(TSiteChartSettings Settings, const TSiteChart& Before);
     // The curves of the chart's dates, each over its day's span.
     void TraceCurves();
     // The hour lines: every whole clock hour the sun reaches on some day of the year.
@@ -111,6 +119,7 @@ class TSiteChart {
     TSiteChartSettings Settings_;
     TChartClock Clock_;
     TSiteSun Sun_;
+    std::shared_ptr<const TSiteHourGrid> HourGrid_;
     std::vector<TSiteCurve> Curves_;
     std::vector<THourLine> HourLines_;
 };

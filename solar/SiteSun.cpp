@@ -27,9 +27,25 @@ void TSiteSun::TTerms::SetSite(const TSite& NewSite) {
 }
 
 TSiteDirection TSiteSun::TTerms::Direction(double Utc) const {
-    double Sun[3];
-    Nodes->Interpolate(Utc, Sun);
-    return SiteDirection(Sun, EarthRotationAngle(Utc) + Longitude, Meridian);
+    return SiteDirection(OnMeridian(Utc).Position, Meridian);
+}
+
+TSunOnMeridian TSiteSun::TTerms::OnMeridian(double Utc) const {
+    TSunOnMeridian Sun;
+    Sun.Utc = Utc;
+    Sun.Longitude = Site.Longitude;
+    Sun.Year = Nodes->Year();
+    Sun.Turned = std::isfinite(Utc) && Nodes->Covers(Utc);
+    if (Sun.Turned) {
+        double Geocentric[3];
+        Nodes->Interpolate(Utc, Geocentric);
+        TurnToMeridian(Geocentric, EarthRotationAngle(Utc) + Longitude, Sun.Position);
+    }
+    return Sun;
+}
+
+bool TSiteSun::TTerms::Finishes(const TSunOnMeridian& Sun) const {
+    return Sun.Turned && Sun.Year == Nodes->Year() && Sun.Longitude == Site.Longitude;
 }
 
 TSunPlace TSiteSun::TTerms::Place(double Utc) const {
@@ -81,6 +97,31 @@ TSunPlace TSiteSun::Place(double Utc) const {
 
 bool TSiteSun::Above(double Utc, double Elevation) const {
     return Terms_->Above(Utc, TElevationLimit(Elevation));
+}
+
+TSunOnMeridian TSiteSun::OnMeridian(double Utc) const {
+    return Terms_->OnMeridian(Utc);
+}
+
+TSunPlace TSiteSun::Place(const TSunOnMeridian& Sun) const {
+    if (!Terms_->Finishes(Sun)) return Terms_->Place(Sun.Utc);
+    return PlaceOfDirection(SiteDirection(Sun.Position, Terms_->Meridian));
+}
+
+std::optional<TSunPlace> TSiteSun::PlaceAbove(const TSunOnMeridian& Sun,
+                                              const TElevationLimit& Limit) const {
+    if (!Terms_->Finishes(Sun)) {
+        if (!Terms_->Above(Sun.Utc, Limit)) return std::nullopt;
+        return Terms_->Place(Sun.Utc);
+    }
+    const TSiteDirection Direction = SiteDirection(Sun.Position, Terms_->Meridian);
+    if (!DirectionAbove(Direction, Limit)) return std::nullopt;
+    return PlaceOfDirection(Direction);
+}
+
+bool TSiteSun::Above(const TSunOnMeridian& Sun, const TElevationLimit& Limit) const {
+    if (!Terms_->Finishes(Sun)) return Terms_->Above(Sun.Utc, Limit);
+    return DirectionAbove(SiteDirection(Sun.Position, Terms_->Meridian), Limit);
 }
 
 TSiteSun::~TSiteSun() = default;

@@ -89,6 +89,25 @@ double ApparentElevation(double GeometricElevation);
 // of TSiteSun are checked against, and the answer for instants outside their span.
 TSunPlace SunPlaceExact(const TSite& Site, double Utc);
 
+// An elevation, degrees, with its sine for comparing directions with it.
+struct TElevationLimit {
+    explicit TElevationLimit(double Degrees);
+    double Degrees;
+    double Sine;
+};
+
+// The part of the sun's place at an instant that a site's latitude and height do not change: its
+// geocentric apparent position from one year's terms turned into the meridian frame of the site's
+// longitude. Made by TSiteSun::OnMeridian and finished by its Place and Above; a chart keeps these
+// across a latitude step.
+struct TSunOnMeridian {
+    double Utc = 0;                  // UTC seconds since 1970
+    double Longitude = 0;            // degrees, east positive: the meridian turned to
+    int Year = 0;                    // of the terms
+    bool Turned = false;             // false outside the year's terms, where the full chain answers
+    double Position[3] = {0, 0, 0};  // au; x through the meridian on the equator, y east, z north
+};
+
 // The sun for one site and one year, with the terms the chart reuses across redraws kept ready.
 //
 // The cache has two parts with their own keys:
@@ -123,6 +142,17 @@ class TSiteSun {
     // Whether the sun's geometric elevation at Utc (UTC seconds since 1970) is above Elevation
     // (degrees), without the cost of its angles; false for a NaN or infinite instant.
     bool Above(double Utc, double Elevation) const;
+
+    // The sun at Utc (UTC seconds since 1970) turned to the site's meridian. Place and Above of
+    // it give exactly what they give for its instant; they finish it when it was made for the
+    // same year and longitude (any latitude and height), and start again from the instant when
+    // it was not.
+    TSunOnMeridian OnMeridian(double Utc) const;
+    TSunPlace Place(const TSunOnMeridian& Sun) const;
+    bool Above(const TSunOnMeridian& Sun, const TElevationLimit& Limit) const;
+    // Place where Above, else nothing: the angles only of a sun above Limit.
+    std::optional<TSunPlace> PlaceAbove(const TSunOnMeridian& Sun,
+                                        const TElevationLimit& Limit) const;
 
     // The sun's events in the local day [Day.Start, Day.End).
     TSunDay Day(TUtcInterval Day) const;

@@ -28,6 +28,12 @@ struct TSiteSun::TTerms {
     // Whether the sun's geometric elevation at Utc is above Limit; false for a NaN instant.
     bool Above(double Utc, const TElevationLimit& Limit) const;
 
+    // The sun at Utc turned to the site's meridian (TSiteSun::OnMeridian), and whether one made
+    // elsewhere was turned from these nodes to this meridian, so that only the site's part is
+    // left to do.
+    TSunOnMeridian OnMeridian(double Utc) const;
+    bool Finishes(const TSunOnMeridian& Sun) const;
+
   private:
     // The sun's direction at Utc from the nodes, which must cover it.
     TSiteDirection Direction(double Utc) const;

@@ -34,12 +34,17 @@ TSunPlace PlaceOf(double Zenith, double Azimuth) {
 
 }  // namespace
 
-TSiteDirection SiteDirection(const double Geocentric[3], double LocalAngle,
-                             const TSiteMeridian& Site) {
+void TurnToMeridian(const double Geocentric[3], double LocalAngle, double Meridian[3]) {
     const double S = std::sin(LocalAngle), C = std::cos(LocalAngle);
-    const double X = C * Geocentric[0] + S * Geocentric[1] - Site.Position[0];
-    const double Y = -S * Geocentric[0] + C * Geocentric[1] - Site.Position[1];
-    const double Z = Geocentric[2] - Site.Position[2];
+    Meridian[0] = C * Geocentric[0] + S * Geocentric[1];
+    Meridian[1] = -S * Geocentric[0] + C * Geocentric[1];
+    Meridian[2] = Geocentric[2];
+}
+
+TSiteDirection SiteDirection(const double Meridian[3], const TSiteMeridian& Site) {
+    const double X = Meridian[0] - Site.Position[0];
+    const double Y = Meridian[1] - Site.Position[1];
+    const double Z = Meridian[2] - Site.Position[2];
     // The site moves east, along y. ERFA also scales all three components by 1 - v y, which
     // changes no angle and is left out.
     const double Inverse = 1 / std::sqrt(X * X + Y * Y + Z * Z);

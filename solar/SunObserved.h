@@ -33,13 +33,16 @@ struct TSiteDirection {
     double Horizon[3];   // x to the south, y to the east, z to the zenith
 };
 
-// The sun's direction from Site: its geocentric apparent position Geocentric (CIRS axes, au)
-// turned by LocalAngle (the Earth rotation angle plus the site's east longitude, radians) into
-// the site's meridian frame, less the site's position (parallax), with the diurnal aberration,
-// and rotated into the horizon frame. The closed forms of ERFA's CIRS-to-observed step without
-// polar motion or refraction, and without its trip through spherical angles and back.
-TSiteDirection SiteDirection(const double Geocentric[3], double LocalAngle,
-                             const TSiteMeridian& Site);
+// The sun's geocentric apparent position Geocentric (CIRS axes, au) turned by LocalAngle (the
+// Earth rotation angle plus the site's east longitude, radians) into the site's meridian frame,
+// au: what the site's latitude and height do not change.
+void TurnToMeridian(const double Geocentric[3], double LocalAngle, double Meridian[3]);
+
+// The sun's direction from Site: its geocentric position turned into the site's meridian frame
+// (TurnToMeridian, au), less the site's position (parallax), with the diurnal aberration, and
+// rotated into the horizon frame. With the turn, the closed forms of ERFA's CIRS-to-observed step
+// without polar motion or refraction, and without its trip through spherical angles and back.
+TSiteDirection SiteDirection(const double Meridian[3], const TSiteMeridian& Site);
 
 // The observed place of that direction (no refraction in it: the apparent elevation adds
 // Saemundsson's above SunriseElevation).
@@ -47,13 +50,6 @@ TSunPlace PlaceOfDirection(const TSiteDirection& Direction);
 
 // The local hour angle of that direction, degrees, west positive, (-180, 180].
 double HourAngleOfDirection(const TSiteDirection& Direction);
-
-// An elevation, degrees, with its sine for comparing directions with it.
-struct TElevationLimit {
-    explicit TElevationLimit(double Degrees);
-    double Degrees;
-    double Sine;
-};
 
 // Whether that direction's geometric elevation is above Limit, without its angles.
 bool DirectionAbove(const TSiteDirection& Direction, const TElevationLimit& Limit);

@@ -10,6 +10,9 @@ double SaemundssonRefraction(double GeometricElevation, double PressureHpa, doub
     // 10 C; denser air bends more, in proportion.
     const double Arcminutes =
         1.02 / std::tan((GeometricElevation + 10.3 / (GeometricElevation + 5.11)) * Radian);
+    // The standard atmosphere's factor below is exactly 1: what the chart asks at every sample.
+    if (PressureHpa == StandardPressureHpa && TemperatureC == StandardTemperatureC)
+        return Arcminutes / 60;
     const double Density = (PressureHpa / 1010.0) * (283.0 / (273.0 + TemperatureC));
     return Density * Arcminutes / 60;
 }

@@ -21,6 +21,7 @@
 #include "ChartOps.h"
 #include "ChartView.h"
 #include "OpsText.h"
+#include "SiteChartCsv.h"
 #include "SiteChartCurves.h"
 #include "SiteChartFixtures.h"
 
@@ -336,6 +337,31 @@ TEST(SiteChart, HourLineLeavesOutTheDaysTheSunIsDownAtThatHour) {
     EXPECT_EQ(Runs, size_t(3));  // mid January to late March, to late October, to late November
 }
 
+// The hour lines' places come from the sun turned to the meridian once for the year; they are
+// the places of their instants all the same, and a day left out is one whose sun is down.
+TEST(SiteChart, HourLinePlacesAreThoseOfTheirInstants) {
+    for (const TTestPlace* Place : {&Berlin, &Tromso, &Sydney}) {
+        const TSiteChart& Chart = SiteChartOf(*Place);
+        size_t Up = 0, Down = 0;
+        for (const THourLine& Line : Chart.HourLines())
+            for (const THourLine::TDay& Day : Line.Days) {
+                const TSunPlace Want = Chart.Sun().Place(Day.Sample.Utc);
+                ASSERT_EQ(Day.Up, Want.Elevation > SunriseElevation) << Day.Sample.Utc;
+                if (!Day.Up) {
+                    ++Down;
+                    continue;
+                }
+                ++Up;
+                ASSERT_EQ(Day.Sample.Sun.Elevation, Want.Elevation) << Day.Sample.Utc;
+                ASSERT_EQ(Day.Sample.Sun.ApparentElevation, Want.ApparentElevation);
+                ASSERT_EQ(Day.Sample.Sun.Azimuth, Want.Azimuth);
+                ASSERT_EQ(Day.Sample.Sun.CompassAzimuth, Want.CompassAzimuth);
+            }
+        EXPECT_GT(Up, size_t(3000)) << Place->Name;
+        EXPECT_GT(Down, size_t(300)) << Place->Name;
+    }
+}
+
 // --- labels and texts -----------------------------------------------------------------------
 
 TEST(SiteChart, HourLabelsGoOnTheJuneCurveNorthAndTheDecemberCurveSouth) {
@@ -380,22 +406,31 @@ TEST(SiteChart, TitlesNameThePlaceAndTheClock) {
               "for 30.50\u00B0S 151.21\u00B0E");
 }
 
+// Steps in a row keep what the latitude does not change, over latitudes that reach other hours
+// (the midnight sun at 71 N) and across the equator: each draws and lists what a chart made there
+// at once does, to the last digit.
 TEST(SiteChart, LatitudeStepDrawsWhatANewChartThereDraws) {
-    const TSiteChart Stepped = SiteChartOf(Berlin).WithLatitude(48.25);
-    TSiteChartSettings Settings = SiteSettings(Berlin);
-    Settings.Site.Latitude = 48.25;
-    Settings.PlaceName.clear();
-    const TSiteChart Fresh(Settings);
+    for (const TTestPlace* Place : {&Berlin, &Sydney}) {
+        TSiteChart Stepped = SiteChartOf(*Place);
+        for (const double Latitude : {48.25, 71.0, -10.0}) {
+            Stepped = Stepped.WithLatitude(Latitude);
+            TSiteChartSettings Settings = SiteSettings(*Place);
+            Settings.Site.Latitude = Latitude;
+            Settings.PlaceName.clear();
+            const TSiteChart Fresh(Settings);
 
-    TChartView A, B;
-    A.Site = std::make_shared<const TSiteChart>(Stepped);
-    B.Site = std::make_shared<const TSiteChart>(Fresh);
-    const std::string Ops = ScreenChartOps(A);
-    EXPECT_EQ(Ops, ScreenChartOps(B));
+            TChartView A, B;
+            A.Site = std::make_shared<const TSiteChart>(Stepped);
+            B.Site = std::make_shared<const TSiteChart>(Fresh);
+            EXPECT_EQ(ScreenChartOps(A), ScreenChartOps(B)) << Place->Name << " " << Latitude;
+            EXPECT_EQ(SiteChartCsv(Stepped), SiteChartCsv(Fresh)) << Place->Name << " " << Latitude;
+        }
+    }
     // and it did move: not the Berlin chart
-    TChartView Original;
+    TChartView Original, Moved;
     Original.Site = std::make_shared<const TSiteChart>(SiteChartOf(Berlin));
-    EXPECT_NE(Ops, ScreenChartOps(Original));
+    Moved.Site = std::make_shared<const TSiteChart>(SiteChartOf(Berlin).WithLatitude(48.25));
+    EXPECT_NE(ScreenChartOps(Moved), ScreenChartOps(Original));
 }
 
 TEST(SiteChart, ChosenDatesAreCurvesInTheirOrderWithTheirLabels) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "SiteSun.h"
 #include "UtcInstant.h"
@@ -30,10 +31,26 @@ struct TWorst {
 };
 
 // Fast against full chain at Utc; the azimuth is compared on its own away from the zenith, where
-// it means something, and across the half turn it wraps at.
-void Compare(const TSiteSun& Sun, double Utc, TWorst& Worst) {
+// it means something, and across the half turn it wraps at. Turned is the sun at Utc turned to
+// the site's meridian by another site on it, as a latitude step keeps it: finished for this
+// site, it gives the very place.
+void Compare(const TSiteSun& Sun, double Utc, const TSunOnMeridian& Turned, TWorst& Worst) {
     const TSunPlace Fast = Sun.Place(Utc);
     const TSunPlace Exact = SunPlaceExact(Sun.Site(), Utc);
+    const TSunPlace Finished = Sun.Place(Turned);
+    ASSERT_EQ(Finished.Elevation, Fast.Elevation) << Utc;
+    ASSERT_EQ(Finished.CompassAzimuth, Fast.CompassAzimuth) << Utc;
+    for (const double Elevation :
+         {SunriseElevation, Fast.Elevation - 1e-9, Fast.Elevation + 1e-9}) {
+        const TElevationLimit Line(Elevation);
+        const bool Above = Sun.Above(Utc, Elevation);
+        ASSERT_EQ(Sun.Above(Turned, Line), Above);
+        const std::optional<TSunPlace> Place = Sun.PlaceAbove(Turned, Line);
+        ASSERT_EQ(Place.has_value(), Above);
+        if (Place) {
+            ASSERT_EQ(Place->ApparentElevation, Fast.ApparentElevation);
+        }
+    }
     const TSite& S = Sun.Site();
     Worst.Separation = std::max(Worst.Separation, Separation(Fast, Exact));
     Worst.Elevation = std::max(Worst.Elevation, std::fabs(Fast.Elevation - Exact.Elevation));
@@ -62,6 +79,7 @@ TEST(SiteSunObserved, ClosedFormsFollowTheFullChain) {
     TWorst Worst;
     for (int Year : {1901, 2027, 2099}) {
         TSiteSun Sun({0, 0, 0}, Year);
+        TSiteSun Neighbour({0, 0, 0}, Year);
         const TUtcInterval Span = Sun.Covered();
         const double Days[] = {UtcInstant(Year, 3, 20), UtcInstant(Year, 6, 21),
                                UtcInstant(Year, 9, 22), UtcInstant(Year, 12, 21)};
@@ -70,15 +88,16 @@ TEST(SiteSunObserved, ClosedFormsFollowTheFullChain) {
             for (const double Longitude : Longitudes) {
                 const double Height = Heights[Phase++ % 2];
                 Sun.Prepare({Latitude, Longitude, Height}, Year);
+                Neighbour.Prepare({-Latitude / 2, Longitude, 2850 - Height}, Year);
                 // An odd stride, shifted per site, so the instants fall at every hour.
                 for (double T = double(Span.Start) + Phase * 1234.5; T < double(Span.End);
                      T += 9.3 * 86400)
-                    Compare(Sun, T, Worst);
+                    Compare(Sun, T, Neighbour.OnMeridian(T), Worst);
                 for (const double Day : Days) {
                     const double Start = Day - Longitude / 15 * 3600;
                     const TSunDay Events = Sun.Day({int64_t(Start), int64_t(Start) + 86400});
                     for (const auto& At : {Events.Sunrise, Events.Transit, Events.Sunset})
-                        if (At) Compare(Sun, *At, Worst);
+                        if (At) Compare(Sun, *At, Neighbour.OnMeridian(*At), Worst);
                 }
                 if (HasFatalFailure()) return;
             }

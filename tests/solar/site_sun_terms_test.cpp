@@ -79,6 +79,27 @@ TEST(SiteSunTerms, PrepareRebuildsWhatChanged) {
     EXPECT_EQ(Copy.Year(), 2003);
 }
 
+// The sun turned to another meridian, from another year's terms, or outside the terms, is no
+// shortcut: its place is the instant's all the same.
+TEST(SiteSunTerms, SunTurnedElsewhereGivesTheInstantsPlace) {
+    const TSiteSun Sun(Berlin, 2027);
+    const double June = UtcInstant(2027, 6, 21, 11);
+    const double NewYearsEve = UtcInstant(2027, 12, 31, 14);  // in the terms of 2027 and 2028
+    const TSunOnMeridian Elsewhere[] = {
+        TSiteSun(Tromso, 2027).OnMeridian(June), TSiteSun(Berlin, 2028).OnMeridian(NewYearsEve),
+        Sun.OnMeridian(UtcInstant(2030, 5, 1, 12)), Sun.OnMeridian(std::nan(""))};
+    EXPECT_TRUE(Elsewhere[0].Turned && Elsewhere[1].Turned);
+    EXPECT_FALSE(Elsewhere[2].Turned || Elsewhere[3].Turned);
+    for (const TSunOnMeridian& Turned : Elsewhere) {
+        const TSunPlace Place = Sun.Place(Turned), Want = Sun.Place(Turned.Utc);
+        EXPECT_TRUE(Place.Elevation == Want.Elevation || std::isnan(Want.Elevation)) << Turned.Utc;
+        EXPECT_TRUE(Place.CompassAzimuth == Want.CompassAzimuth || std::isnan(Want.Elevation));
+        const TElevationLimit Limit(Want.Elevation - 1e-9);
+        EXPECT_EQ(Sun.Above(Turned, Limit), Sun.Above(Turned.Utc, Limit.Degrees));
+        EXPECT_EQ(Sun.PlaceAbove(Turned, Limit).has_value(), Sun.Above(Turned.Utc, Limit.Degrees));
+    }
+}
+
 // ERFA 2.0.0's leap-second table ends with its release: from 2027 on, and before UTC began in
 // 1960, it answers "dubious year".
 TEST(SiteSunTerms, LeapSecondWarning) {
