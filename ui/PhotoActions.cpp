@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 
 #include "ChartArguments.h"
+#include "ChartImage.h"
 #include "ChartMenu.h"
 #include "PhotoHorizon.h"
 #include "SUNMAIN2.h"
@@ -38,7 +40,18 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     HideShow->setCheckable(true);
     Remove = MenuAction(this, QStringLiteral("&Remove"), QStringLiteral("removePhoto"),
                         QStringLiteral("Take the photo away; the horizon traced from it stays"));
-    PhotoMenu->addActions({HideShow, Remove});
+    Align = MenuAction(this, QStringLiteral("&Align\u2026"), QStringLiteral("alignPhoto"),
+                       QStringLiteral("Move, size and turn the photo by dragging on the chart or "
+                                      "by the keys; Enter ends, Esc undoes"));
+    Align->setCheckable(true);
+    Landmark =
+        MenuAction(this, QStringLiteral("&Landmark Azimuth\u2026"), QStringLiteral("photoLandmark"),
+                   QStringLiteral("Click a landmark on the chart and type its compass "
+                                  "azimuth: the photo turns so that it lies there"));
+    TraceAgain = MenuAction(this, QStringLiteral("&Trace Again"), QStringLiteral("tracePhoto"),
+                            QStringLiteral("Trace the photo as it is aligned now into the "
+                                           "horizon"));
+    PhotoMenu->addActions({HideShow, Align, Landmark, TraceAgain, Remove});
     // Right after the Horizon menu.
     const QList<QAction*> Items = Menu.Menu->actions();
     const qsizetype After = Items.indexOf(Menu.HorizonMenu->menuAction()) + 1;
@@ -47,6 +60,19 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     connect(FromPhoto, &QAction::triggered, this, [this] { FromPhotoClick(); });
     connect(HideShow, &QAction::triggered, this, [this] { HideShowClick(); });
     connect(Remove, &QAction::triggered, this, [this] { RemoveClick(); });
+    connect(Align, &QAction::triggered, this, [this] { AlignClick(); });
+    connect(Landmark, &QAction::triggered, this, [this] { LandmarkClick(); });
+    connect(TraceAgain, &QAction::triggered, this, [this] { TraceAgainClick(); });
+    // The chart's pointer goes to the alignment first while it runs.
+    TChartImage& Image = *Form.Image1;
+    Image.OnLeftPress = [this, Next = Image.OnLeftPress](int X, int Y) {
+        return Press(X, Y) || (Next && Next(X, Y));
+    };
+    Image.OnMouseMove = [this, Next = Image.OnMouseMove](int X, int Y) {
+        if (Next) Next(X, Y);
+        Move(X, Y);
+    };
+    Image.OnLeftRelease = [this](int, int) { Release(); };
     Update();
 }
 
@@ -69,9 +95,11 @@ void TPhotoActions::FromPhotoClick() {
                               QString::fromStdString(Photo.Error));
         return;
     }
+    if (Aligning_) EndAlignment(true);
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
     Picture_ = std::move(Photo.Picture);
+    PhotoName_ = Photo.PhotoName;
     TChartView Next = Form_.View;
     Next.Picture = Picture_;
     if (!Photo.Profile.IsEmpty())
@@ -87,6 +115,8 @@ void TPhotoActions::HideShowClick() {
 }
 
 void TPhotoActions::RemoveClick() {
+    if (Aligning_) EndAlignment(true);
+    PickingLandmark_ = false;
     Picture_.reset();
     TChartView Next = Form_.View;
     Next.Picture = nullptr;
@@ -96,4 +126,5 @@ void TPhotoActions::RemoveClick() {
 void TPhotoActions::Update() {
     PhotoMenu->setEnabled(Picture_ != nullptr);
     HideShow->setChecked(Form_.View.Picture != nullptr);
+    Align->setChecked(Aligning_);
 }

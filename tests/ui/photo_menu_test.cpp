@@ -8,12 +8,15 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
+#include "ChartImage.h"
 #include "ChartMenu.h"
+#include "ChartPlan.h"
 #include "HorizonProfile.h"
 #include "PhotoActions.h"
 #include "PhotoPicture.h"
@@ -151,6 +154,116 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
     Lens = TPhotoLens::Panorama;
     Form->PhotoActions->FromPhoto->trigger();
     EXPECT_EQ(Form->View.Picture, Picture);
+}
+
+// The classic chart's zenith is at (275, 275), its horizon 250 px out, equidistant like the lens:
+// a chart pixel is R / 250 photo pixels, mirrored across.
+TEST_F(PhotoMenuTest, AlignByDraggingAndByTheKeys) {
+    Lens = TPhotoLens::Equidistant;
+    PhotoPath = Write("street.jpg", RenderSkyPhoto(Street(false), {.Lens = TRenderLens::Equidistant,
+                                                                   .Width = 600,
+                                                                   .Height = 600,
+                                                                   .Cx = 300,
+                                                                   .Cy = 300,
+                                                                   .R = 280}));
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    const TPhotoGeometry Start = Form->PhotoActions->Picture()->Geometry();
+    const auto Now = [this] { return Form->PhotoActions->Picture()->Geometry(); };
+    const double K = Start.Circle.R / 250;
+
+    Form->PhotoActions->Align->trigger();
+    EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
+    EXPECT_TRUE(Form->StatusBar->text().contains(QStringLiteral("Esc undoes")));
+    QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(275, 275));
+    QTest::mouseMove(Form->Image1, QPoint(285, 270));
+    QTest::mouseRelease(Form->Image1, Qt::LeftButton, {}, QPoint(285, 270));
+    EXPECT_NEAR(Now().Circle.Cx, Start.Circle.Cx + 10 * K, 1e-6);
+    EXPECT_NEAR(Now().Circle.Cy, Start.Circle.Cy + 5 * K, 1e-6);
+    EXPECT_EQ(Form->View.Picture, Form->PhotoActions->Picture());
+    // The pointer moved with no button held changes nothing, so nothing is warped again.
+    const auto Shown = Form->View.Picture;
+    QTest::mouseMove(Form->Image1, QPoint(300, 300));
+    EXPECT_EQ(Form->View.Picture, Shown);
+
+    const TPhotoGeometry Dragged = Now();
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    QTest::keyClick(Form, Qt::Key_BracketLeft);
+    QTest::keyClick(Form, Qt::Key_BracketLeft);
+    QTest::keyClick(Form, Qt::Key_BracketLeft);
+    EXPECT_NEAR(Now().Azimuth, 359, 1e-9);
+    QTest::keyClick(Form, Qt::Key_Plus);
+    EXPECT_NEAR(Now().Circle.R, Start.Circle.R * 1.01, 1e-9);
+    QTest::keyClick(Form, Qt::Key_Minus);
+    EXPECT_NEAR(Now().Circle.R, Start.Circle.R, 1e-9);
+    // One chart pixel west with the photo turned to 359: the photo's top is 1 degree west of
+    // north, so west is 89 degrees clockwise from its top, seen from below: K cos 1 to the right
+    // and K sin 1 up in the photo, and the centre moves the other way.
+    QTest::keyClick(Form, Qt::Key_Left);
+    const double Rad = M_PI / 180;
+    EXPECT_NEAR(Now().Circle.Cx, Dragged.Circle.Cx - K * std::cos(Rad), 1e-6);
+    EXPECT_NEAR(Now().Circle.Cy, Dragged.Circle.Cy + K * std::sin(Rad), 1e-6);
+    const double LatitudeBefore = ChartLatitude;
+
+    // Escape goes back to where the alignment started; the arrows step the latitude again.
+    QTest::keyClick(Form, Qt::Key_Escape);
+    EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
+    EXPECT_NEAR(Now().Circle.Cx, Start.Circle.Cx, 1e-9);
+    EXPECT_NEAR(Now().Azimuth, Start.Azimuth, 1e-9);
+    QTest::keyClick(Form, Qt::Key_Up);
+    EXPECT_EQ(ChartLatitude, LatitudeBefore + 1);
+
+    // Enter keeps it.
+    Form->PhotoActions->Align->trigger();
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    QTest::keyClick(Form, Qt::Key_Return);
+    EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    EXPECT_NEAR(Now().Azimuth, Start.Azimuth + 1, 1e-9);
+}
+
+// The dark building (compass 40 to 75, 32 degrees high) clicked at compass 52 and given 142: the
+// photo turns by 90 and the trace again has the skyline 90 degrees further round.
+TEST_F(PhotoMenuTest, ALandmarksAzimuthTurnsThePhotoAndTraceAgainFollows) {
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    const double Rho = 250.0 * 66 / 90, Rad = M_PI / 180;
+    const auto At = [&](double Compass) {
+        return QPoint(int(std::lround(275 + Rho * std::sin(Compass * Rad))),
+                      int(std::lround(275 - Rho * std::cos(Compass * Rad))));
+    };
+
+    std::optional<double> Typed;  // none: cancelled
+    double Offered = -1;
+    Form->Dialogs.LandmarkAzimuth = [&](double Shown) {
+        Offered = Shown;
+        return Typed;
+    };
+    Form->PhotoActions->Landmark->trigger();
+    QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, At(52));
+    EXPECT_NEAR(Offered, 52, 0.5);
+    EXPECT_EQ(Form->PhotoActions->Picture()->Geometry().Azimuth, 0);
+
+    Typed = 142;
+    Form->PhotoActions->Landmark->trigger();
+    QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, At(52));
+    const double Turn = 142 - Offered;
+    EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, Turn, 1e-9);
+    // The building's grey where the sky was, and the sky where it stood.
+    EXPECT_NEAR(ChartAround(At(142).x(), At(142).y()).red(), 132, 8);
+    EXPECT_GT(ChartAround(At(52).x(), At(52).y()).blue(), 225);
+
+    const auto Before = Form->View.Horizon;
+    Form->PhotoActions->TraceAgain->trigger();
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    EXPECT_NE(Form->View.Horizon, Before);
+    for (const double Compass : {150.0, 260.0, 330.0, 20.0}) {
+        SCOPED_TRACE(Compass);
+        EXPECT_NEAR(Form->View.Horizon->ElevationAt(Compass), Street(false).Skyline(Compass - Turn),
+                    2);
+    }
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
