@@ -86,7 +86,8 @@ TPhotoGeometry Dragged(const TPhotoGeometry& AtPress, TAlignGrab Grab, const TSk
     const std::optional<TPhotoPoint> B = PhotoUnder(Mapping, AtPress, To);
     if (!A || !B) return AtPress;
     if (!IsFisheye(AtPress.Lens)) {
-        TPhotoGeometry Out = Turned(AtPress, ChartCompass(Mapping, To) - ChartCompass(Mapping, From));
+        TPhotoGeometry Out =
+            Turned(AtPress, ChartCompass(Mapping, To) - ChartCompass(Mapping, From));
         Out.HorizonY = AtPress.HorizonY - (B->Y - A->Y);
         return Out;
     }

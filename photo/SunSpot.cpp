@@ -26,8 +26,8 @@ constexpr double LookedAt = 1e6;
 
 std::optional<TPhotoSky> BrightestNear(const TPhotoImage& Image, const TPhotoGeometry& Geometry,
                                        double SunElevation, double SunCompass) {
-    const int32_t Step = std::max(
-        1, int32_t(std::sqrt(double(Image.Width) * double(Image.Height) / LookedAt)));
+    const int32_t Step =
+        std::max(1, int32_t(std::sqrt(double(Image.Width) * double(Image.Height) / LookedAt)));
     struct TSeen {
         double X, Y;
         int32_t Level;

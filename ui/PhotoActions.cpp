@@ -9,6 +9,8 @@
 #include "ChartArguments.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
+#include "HorizonText.h"
+#include "HorizonTrace.h"
 #include "PhotoHorizon.h"
 #include "SUNMAIN2.h"
 
@@ -89,7 +91,7 @@ void TPhotoActions::FromPhotoClick() {
     TChartOptions Options;
     Options.Photo = QFile::encodeName(Path).toStdString();
     Options.Lens = *Lens;
-    TPhotoHorizon Photo = PhotoHorizon(Options);
+    TPhotoHorizon Photo = PhotoHorizon(Options, true);
     if (!Photo.Error.empty()) {
         Form_.Dialogs.Warning(QStringLiteral("The photo was not opened: ") +
                               QString::fromStdString(Photo.Error));
@@ -100,11 +102,27 @@ void TPhotoActions::FromPhotoClick() {
     Form_.ClearHorizonClick();
     Picture_ = std::move(Photo.Picture);
     PhotoName_ = Photo.PhotoName;
+    Info_ = Photo.Info;
     TChartView Next = Form_.View;
     Next.Picture = Picture_;
-    if (!Photo.Profile.IsEmpty())
-        Next.Horizon = std::make_shared<const THorizonProfile>(std::move(Photo.Profile));
+    ShowTraced(Next, Photo.Profile);
+    if (Photo.CircleGuessed) {
+        Form_.Dialogs.Warning(QString::fromStdString(Photo.Notice) +
+                              QStringLiteral(": align its circle by hand (drag the centre and "
+                                             "the edge on the chart), then Trace Again"));
+        AlignClick();
+    }
+}
+
+void TPhotoActions::ShowTraced(TChartView Next, const THorizonProfile& Profile) {
+    Traced_ = Profile.IsEmpty() ? nullptr : std::make_shared<const THorizonProfile>(Profile);
+    if (Traced_) Next.Horizon = Traced_;
     Show(Next);
+}
+
+std::string TPhotoActions::HorizonFileText(const THorizonProfile& Horizon) const {
+    if (Traced_ && &Horizon == Traced_.get()) return TracedHorizonText(Horizon, PhotoName_);
+    return WriteHorizonText(Horizon);
 }
 
 void TPhotoActions::HideShowClick() {

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "ChartView.h"
+#include "HorizonProfile.h"
 #include "PhotoAlignment.h"
+#include "PhotoInfo.h"
 
 class QAction;
 class QKeyEvent;
@@ -47,11 +49,17 @@ class TPhotoActions : public QObject {
     // Enables the Photo menu only with a photo and checks Hide/Show while the chart shows it.
     void Update();
 
+    // What Save Horizon writes for Horizon: with "traced from PHOTO" first when it is the profile
+    // traced last, as traced.
+    std::string HorizonFileText(const THorizonProfile& Horizon) const;
+
     // The photo opened last; none before one is or after Remove.
     const std::shared_ptr<const TPhotoPicture>& Picture() const { return Picture_; }
 
   private:
     void Show(const TChartView& Next);
+    // Next with Profile as its horizon (none if empty), handed over as if loaded.
+    void ShowTraced(TChartView Next, const THorizonProfile& Profile);
     // The photo placed by Geometry, shown under the chart.
     void Place(const TPhotoGeometry& Geometry);
     void EndAlignment(bool Keep);
@@ -62,7 +70,9 @@ class TPhotoActions : public QObject {
 
     TSunMainForm1& Form_;
     std::shared_ptr<const TPhotoPicture> Picture_;
-    std::string PhotoName_;  // the file name without its folder
+    std::string PhotoName_;                          // the file name without its folder
+    TPhotoInfo Info_;                                // what its EXIF says
+    std::shared_ptr<const THorizonProfile> Traced_;  // the profile traced last
     bool Aligning_ = false;
     TPhotoGeometry AlignStart_;       // what Escape goes back to
     std::optional<TAlignGrab> Grab_;  // while a drag runs

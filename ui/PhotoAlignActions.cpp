@@ -83,11 +83,7 @@ void TPhotoActions::TraceAgainClick() {
     }
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
-    TChartView Next = Form_.View;
-    Next.Horizon = Trace.Profile.IsEmpty()
-                       ? nullptr
-                       : std::make_shared<const THorizonProfile>(Trace.Profile);
-    Show(Next);
+    ShowTraced(Form_.View, Trace.Profile);
 }
 
 bool TPhotoActions::Press(int X, int Y) {
@@ -116,8 +112,8 @@ bool TPhotoActions::Press(int X, int Y) {
 void TPhotoActions::Move(int X, int Y) {
     if (!Aligning_) return;
     if (Grab_)
-        Place(Dragged(AtPress_, *Grab_, ScreenMapping(Form_.View), PressAt_,
-                      {double(X), double(Y)}));
+        Place(
+            Dragged(AtPress_, *Grab_, ScreenMapping(Form_.View), PressAt_, {double(X), double(Y)}));
     AlignHint();
 }
 

@@ -39,8 +39,7 @@ TEST(PhotoAlignment, WhatAPressTakesHoldOf) {
 // The pointer 10 px right and 5 px up: 280 / 250 photo px a chart pixel, mirrored across (east
 // is left of north in the photo), so the centre goes 11.2 px right and 5.6 px down.
 TEST(PhotoAlignment, TheCentreDraggedMovesByTheDragMappedIntoThePhoto) {
-    const TPhotoGeometry G =
-        Dragged(Fisheye(), TAlignGrab::Centre, Chart, {275, 275}, {285, 270});
+    const TPhotoGeometry G = Dragged(Fisheye(), TAlignGrab::Centre, Chart, {275, 275}, {285, 270});
     EXPECT_NEAR(G.Circle.Cx, 311.2, 1e-9);
     EXPECT_NEAR(G.Circle.Cy, 305.6, 1e-9);
     EXPECT_EQ(G.Circle.R, 280);

@@ -266,6 +266,50 @@ TEST_F(PhotoMenuTest, ALandmarksAzimuthTurnsThePhotoAndTraceAgainFollows) {
     }
 }
 
+// A fisheye whose circle runs off the photo has no border to find: it opens with the circle
+// inscribed in the photo, the window asking to align it by hand rather than for an option.
+TEST_F(PhotoMenuTest, APhotoWithNoBorderOpensToBeAlignedByHand) {
+    PhotoPath = Write(
+        "cut.jpg", RenderSkyPhoto(Street(false),
+                                  {.Width = 800, .Height = 600, .Cx = 400, .Cy = 300, .R = 600}));
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_EQ(Warnings.size(), 1);
+    EXPECT_TRUE(Warnings[0].startsWith(QStringLiteral("cut.jpg: "))) << Warnings[0].toStdString();
+    EXPECT_TRUE(Warnings[0].contains(QStringLiteral("by hand")));
+    EXPECT_FALSE(Warnings[0].contains(QStringLiteral("--photo-circle")));
+    ASSERT_NE(Form->View.Picture, nullptr);
+    const TImageCircle Circle = Form->PhotoActions->Picture()->Geometry().Circle;
+    EXPECT_EQ(Circle.Cx, 400);
+    EXPECT_EQ(Circle.Cy, 300);
+    EXPECT_EQ(Circle.R, 300);
+    EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
+}
+
+// Saved as traced, the horizon file names the photo first, as helivar-chart's does; once drawn
+// on, it is the user's and saved plain.
+TEST_F(PhotoMenuTest, SaveHorizonNamesThePhotoItWasTracedFrom) {
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    const QString Saved = Dir.filePath(QStringLiteral("horizon.txt"));
+    Form->Dialogs.HorizonFile = [&](bool) { return Saved; };
+    const auto Read = [&] {
+        QFile File(Saved);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(File.readAll());
+    };
+    Form->SaveHorizonClick();
+    EXPECT_TRUE(Read().startsWith(QStringLiteral("# traced from street.jpg\n")))
+        << Read().left(80).toStdString();
+
+    Form->DrawHorizonClick();
+    QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, QPoint(275, 200));
+    QTest::keyClick(Form, Qt::Key_Return);
+    Form->SaveHorizonClick();
+    EXPECT_FALSE(Read().contains(QStringLiteral("traced from"))) << Read().left(80).toStdString();
+    EXPECT_FALSE(Read().isEmpty());
+}
+
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
 // a photo is open. Names for assistive technology are checked with every menu's.
 TEST_F(PhotoMenuTest, FromPhotoIsInTheHorizonMenuAndThePhotoMenuBesideIt) {
