@@ -53,7 +53,14 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     TraceAgain = MenuAction(this, QStringLiteral("&Trace Again"), QStringLiteral("tracePhoto"),
                             QStringLiteral("Trace the photo as it is aligned now into the "
                                            "horizon"));
-    PhotoMenu->addActions({HideShow, Align, Landmark, TraceAgain, Remove});
+    SunAtPhotoTime =
+        MenuAction(this, QStringLiteral("S&un at Photo Time"), QStringLiteral("photoSunTime"),
+                   QStringLiteral("Turn the photo so that the sun's disc lies where "
+                                  "the sun stood on the chart's site when the photo "
+                                  "was taken"));
+    PhotoMenu->addActions({HideShow, Align, Landmark, SunAtPhotoTime, TraceAgain, Remove});
+    // The chart may have changed since: greyed as it is now.
+    connect(PhotoMenu, &QMenu::aboutToShow, this, [this] { Update(); });
     // Right after the Horizon menu.
     const QList<QAction*> Items = Menu.Menu->actions();
     const qsizetype After = Items.indexOf(Menu.HorizonMenu->menuAction()) + 1;
@@ -65,6 +72,7 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     connect(Align, &QAction::triggered, this, [this] { AlignClick(); });
     connect(Landmark, &QAction::triggered, this, [this] { LandmarkClick(); });
     connect(TraceAgain, &QAction::triggered, this, [this] { TraceAgainClick(); });
+    connect(SunAtPhotoTime, &QAction::triggered, this, [this] { SunAtPhotoTimeClick(); });
     // The chart's pointer goes to the alignment first while it runs.
     TChartImage& Image = *Form.Image1;
     Image.OnLeftPress = [this, Next = Image.OnLeftPress](int X, int Y) {
@@ -145,4 +153,5 @@ void TPhotoActions::Update() {
     PhotoMenu->setEnabled(Picture_ != nullptr);
     HideShow->setChecked(Form_.View.Picture != nullptr);
     Align->setChecked(Aligning_);
+    SunAtPhotoTime->setEnabled(Picture_ && Info_.Taken && Form_.View.Site);
 }

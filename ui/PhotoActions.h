@@ -33,6 +33,7 @@ class TPhotoActions : public QObject {
     QAction* Align;  // checkable: checked while the photo is being aligned
     QAction* Landmark;
     QAction* TraceAgain;
+    QAction* SunAtPhotoTime;  // greyed without the photo's time or on the classic chart
 
     void FromPhotoClick();
     void HideShowClick();
@@ -43,6 +44,9 @@ class TPhotoActions : public QObject {
     void LandmarkClick();
     // Traces the photo as it is placed now into the horizon, as if that had been loaded.
     void TraceAgainClick();
+    // Turns the photo so that its brightest spot near the sun's place at the photo's time, on
+    // the chart's site, lies on that place.
+    void SunAtPhotoTimeClick();
     bool Aligning() const { return Aligning_; }
     // The alignment's keys while it runs: true when Event was one of them.
     bool HandleKey(const QKeyEvent& Event);

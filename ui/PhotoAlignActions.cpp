@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <cstdlib>
+#include <string>
 
+#include "ChartClock.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
 #include "HorizonTrace.h"
@@ -12,8 +15,28 @@
 #include "PhotoPicture.h"
 #include "SUNMAIN2.h"
 #include "ScreenChart.h"
+#include "SiteChart.h"
+#include "SiteSun.h"
+#include "SunSpot.h"
 
 namespace {
+
+// The instant the photo was taken, UTC seconds: by the offset it states, else on the chart's
+// civil clock; none for a time that clock skips.
+std::optional<int64_t> TakenUtc(const TPhotoInfo& Info, const TSiteChartSettings& Settings) {
+    const TPhotoClock& T = *Info.Taken;
+    std::optional<TChartZone> Zone = Settings.Zone;
+    if (const auto Offset = Info.UtcOffsetMinutes) {
+        const int32_t Minutes = std::abs(*Offset);
+        Zone =
+            LookUpZone("UTC" + std::string(*Offset < 0 ? "-" : "+") + std::to_string(Minutes / 60) +
+                       ':' + (Minutes % 60 < 10 ? "0" : "") + std::to_string(Minutes % 60))
+                .Zone;
+        if (!Zone) return std::nullopt;
+    }
+    return TChartClock(*Zone, T.Year, TClockKind::Civil)
+        .ToUtc({T.Year, T.Month, T.Day}, T.Hour * 3600 + T.Minute * 60 + T.Second);
+}
 
 // The factor one press of + or - scales a fisheye's circle by.
 constexpr double KeyScale = 1.01;
@@ -84,6 +107,33 @@ void TPhotoActions::TraceAgainClick() {
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
     ShowTraced(Form_.View, Trace.Profile);
+}
+
+void TPhotoActions::SunAtPhotoTimeClick() {
+    if (!Picture_ || !Info_.Taken || !Form_.View.Site) return;
+    const TSiteChartSettings& Settings = Form_.View.Site->Settings();
+    const std::optional<int64_t> Utc = TakenUtc(Info_, Settings);
+    if (!Utc) {
+        Form_.Dialogs.Warning(
+            QStringLiteral("The photo's time does not occur on the chart's clock: not turned"));
+        return;
+    }
+    const TSunPlace Sun = SunPlaceExact(Settings.Site, double(*Utc));
+    if (Sun.ApparentElevation < 0) {
+        Form_.Dialogs.Warning(QStringLiteral(
+            "At the photo's time the sun was below the horizon of the chart's site: not turned"));
+        return;
+    }
+    const std::optional<double> Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(),
+                                                   Sun.ApparentElevation, Sun.CompassAzimuth);
+    if (!Turn) {
+        Form_.Dialogs.Warning(
+            QStringLiteral("The photo does not show the sky around the sun's place: not turned"));
+        return;
+    }
+    Place(Turned(Picture_->Geometry(), *Turn));
+    Form_.StatusBar->setText(
+        QStringLiteral(" Photo turned by %1\u00B0 to the sun at its time ").arg(*Turn, 0, 'f', 1));
 }
 
 bool TPhotoActions::Press(int X, int Y) {

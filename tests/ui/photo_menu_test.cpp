@@ -13,14 +13,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include "ChartClock.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
 #include "ChartPlan.h"
+#include "ExifWriting.h"
 #include "HorizonProfile.h"
 #include "PhotoActions.h"
 #include "PhotoPicture.h"
 #include "SUNMAIN2.h"
+#include "SiteChart.h"
+#include "SiteSun.h"
 #include "SyntheticSky.h"
 #include "WindowTest.h"
 
@@ -308,6 +314,55 @@ TEST_F(PhotoMenuTest, SaveHorizonNamesThePhotoItWasTracedFrom) {
     Form->SaveHorizonClick();
     EXPECT_FALSE(Read().contains(QStringLiteral("traced from"))) << Read().left(80).toStdString();
     EXPECT_FALSE(Read().isEmpty());
+}
+
+// A fisheye taken at 12:30:05 UTC+02:00 on 21 June 2026 (10:30:05 UTC, 1782037805 s) in Berlin,
+// its top toward compass 20 and the sun's disc drawn where the sun stood, opened as if its top
+// looked north on a site chart there: the sun's disc turns it back by 20.
+TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
+    const TSite Berlin{52.52, 13.405, 34};
+    const TSunPlace Sun = SunPlaceExact(Berlin, 1782037805);
+    TRenderSetup Setup{.Width = 600, .Height = 600, .Cx = 300, .Cy = 300, .R = 280};
+    Setup.Azimuth = 20;
+    TPhotoGeometry Truth;
+    Truth.Circle = {300, 300, 280};
+    Truth.Azimuth = 20;
+    const std::string Plain = RenderSkyPhoto(Street(false), Setup);
+    cv::Mat Image =
+        cv::imdecode(cv::Mat(1, int(Plain.size()), CV_8U, (void*)Plain.data()), cv::IMREAD_COLOR);
+    const TPhotoPoint Disc = SkyPhotoPoint(Truth, Sun.ApparentElevation, Sun.CompassAzimuth);
+    cv::circle(Image, cv::Point(int(Disc.X), int(Disc.Y)), 6, cv::Scalar(255, 255, 255),
+               cv::FILLED);
+    std::vector<uint8_t> Jpeg;
+    ASSERT_TRUE(cv::imencode(".jpg", Image, Jpeg));
+    const std::string Tagged =
+        WithExif(std::string(Jpeg.begin(), Jpeg.end()), [](Exiv2::ExifData& Exif) {
+            Exif["Exif.Photo.DateTimeOriginal"] = "2026:06:21 12:30:05";
+            Exif["Exif.Photo.OffsetTimeOriginal"] = "+02:00";
+        });
+
+    // Greyed on the classic chart, and on a site chart for a photo that tells no time.
+    PhotoPath = Write("sun.jpg", Tagged);
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    const std::optional<TChartZone> Zone = LookUpZone("Europe/Berlin").Zone;
+    ASSERT_TRUE(Zone);
+    TSiteChartSettings Settings{.Site = Berlin, .Zone = *Zone, .Year = 2026};
+    TChartView Site = Form->View;
+    Site.Site = std::make_shared<const TSiteChart>(Settings);
+    Form->ShowView(Site);
+    Form->PhotoActions->Update();
+    EXPECT_TRUE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, 0, 1e-9);
+
+    Form->PhotoActions->SunAtPhotoTime->trigger();
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
+    EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, 20, 1);
+
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
