@@ -114,6 +114,7 @@ void TPhotoActions::FromPhotoClick() {
     TChartView Next = Form_.View;
     Next.Picture = Picture_;
     ShowTraced(Next, Photo.Profile);
+    OfferPhotoPlace();
     if (Photo.CircleGuessed) {
         Form_.Dialogs.Warning(QString::fromStdString(Photo.Notice) +
                               QStringLiteral(": align its circle by hand (drag the centre and "

@@ -18,6 +18,7 @@
 class QAction;
 class QKeyEvent;
 class QMenu;
+class TChartZone;
 class TPhotoPicture;
 class TSunMainForm1;
 
@@ -47,6 +48,9 @@ class TPhotoActions : public QObject {
     // Turns the photo so that its brightest spot near the sun's place at the photo's time, on
     // the chart's site, lies on that place.
     void SunAtPhotoTimeClick();
+    // When the photo tells where it was taken, asks whether to draw the chart there; never
+    // applied unasked.
+    void OfferPhotoPlace();
     bool Aligning() const { return Aligning_; }
     // The alignment's keys while it runs: true when Event was one of them.
     bool HandleKey(const QKeyEvent& Event);
@@ -61,6 +65,8 @@ class TPhotoActions : public QObject {
     const std::shared_ptr<const TPhotoPicture>& Picture() const { return Picture_; }
 
   private:
+    // The zone of the UTC offset the photo states; none when it states none.
+    static std::optional<TChartZone> PhotoClockZone(const TPhotoInfo& Info);
     void Show(const TChartView& Next);
     // Next with Profile as its horizon (none if empty), handed over as if loaded.
     void ShowTraced(TChartView Next, const THorizonProfile& Profile);

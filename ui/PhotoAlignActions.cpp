@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
-#include <cstdlib>
-#include <string>
 
 #include "ChartClock.h"
 #include "ChartImage.h"
@@ -23,18 +21,10 @@ namespace {
 
 // The instant the photo was taken, UTC seconds: by the offset it states, else on the chart's
 // civil clock; none for a time that clock skips.
-std::optional<int64_t> TakenUtc(const TPhotoInfo& Info, const TSiteChartSettings& Settings) {
+std::optional<int64_t> TakenUtc(const TPhotoInfo& Info, const std::optional<TChartZone>& Stated,
+                                const TSiteChartSettings& Settings) {
     const TPhotoClock& T = *Info.Taken;
-    std::optional<TChartZone> Zone = Settings.Zone;
-    if (const auto Offset = Info.UtcOffsetMinutes) {
-        const int32_t Minutes = std::abs(*Offset);
-        Zone =
-            LookUpZone("UTC" + std::string(*Offset < 0 ? "-" : "+") + std::to_string(Minutes / 60) +
-                       ':' + (Minutes % 60 < 10 ? "0" : "") + std::to_string(Minutes % 60))
-                .Zone;
-        if (!Zone) return std::nullopt;
-    }
-    return TChartClock(*Zone, T.Year, TClockKind::Civil)
+    return TChartClock(Stated ? *Stated : Settings.Zone, T.Year, TClockKind::Civil)
         .ToUtc({T.Year, T.Month, T.Day}, T.Hour * 3600 + T.Minute * 60 + T.Second);
 }
 
@@ -112,7 +102,7 @@ void TPhotoActions::TraceAgainClick() {
 void TPhotoActions::SunAtPhotoTimeClick() {
     if (!Picture_ || !Info_.Taken || !Form_.View.Site) return;
     const TSiteChartSettings& Settings = Form_.View.Site->Settings();
-    const std::optional<int64_t> Utc = TakenUtc(Info_, Settings);
+    const std::optional<int64_t> Utc = TakenUtc(Info_, PhotoClockZone(Info_), Settings);
     if (!Utc) {
         Form_.Dialogs.Warning(
             QStringLiteral("The photo's time does not occur on the chart's clock: not turned"));

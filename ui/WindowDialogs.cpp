@@ -86,6 +86,10 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
     Dialogs.LandmarkAzimuth = [&Parent](double Shown) {
         return AskLandmarkAzimuth(&Parent, Shown);
     };
+    Dialogs.Ask = [&Parent](const QString& Question) {
+        return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
+               QMessageBox::Yes;
+    };
     Dialogs.Warning = [&Parent](const QString& Message) {
         QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
     };

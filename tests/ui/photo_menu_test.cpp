@@ -41,6 +41,10 @@ class PhotoMenuTest : public TActiveWindowTest {
         Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
         Form->Dialogs.PhotoFile = [this] { return PhotoPath; };
         Form->Dialogs.PhotoLens = [this] { return Lens; };
+        Form->Dialogs.Ask = [this](const QString& Question) {
+            Questions << Question;
+            return Answer;
+        };
     }
     QString Write(const char* Name, const std::string& Bytes) {
         const QString Path = Dir.filePath(QString::fromLatin1(Name));
@@ -72,6 +76,8 @@ class PhotoMenuTest : public TActiveWindowTest {
 
     QTemporaryDir Dir;
     QStringList Warnings;
+    QStringList Questions;
+    bool Answer = false;
     QString PhotoPath;
     std::optional<TPhotoLens> Lens = TPhotoLens::Equisolid;
 };
@@ -363,6 +369,41 @@ TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
     PhotoPath = Write("street.jpg", StreetFisheye());
     Form->PhotoActions->FromPhoto->trigger();
     EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+}
+
+// The place the photo's EXIF states (52 30' N, 13 15' W) is asked about; refused, the chart stays
+// as it was; accepted, the chart is drawn there, on the photo's own clock.
+TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
+    PhotoPath = Write("placed.jpg", WithExif(StreetFisheye(), [](Exiv2::ExifData& Exif) {
+                          Exif["Exif.Photo.DateTimeOriginal"] = "2026:06:21 12:30:05";
+                          Exif["Exif.Photo.OffsetTimeOriginal"] = "+02:00";
+                          Exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+                          Exif["Exif.GPSInfo.GPSLatitude"] = Exiv2::RationalValue();
+                          Exif["Exif.GPSInfo.GPSLatitude"].setValue("52/1 30/1 0/1");
+                          Exif["Exif.GPSInfo.GPSLongitudeRef"] = "W";
+                          Exif["Exif.GPSInfo.GPSLongitude"] = Exiv2::RationalValue();
+                          Exif["Exif.GPSInfo.GPSLongitude"].setValue("13/1 15/1 0/1");
+                      }));
+    const double Latitude = ChartLatitude;
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->View.Picture, nullptr);
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("52.5000 N, 13.2500 W")))
+        << Questions[0].toStdString();
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("2026-06-21 12:30:05")));
+    EXPECT_EQ(Form->View.Site, nullptr);
+    EXPECT_EQ(ChartLatitude, Latitude);
+
+    Answer = true;
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_EQ(Questions.size(), 2);
+    ASSERT_NE(Form->View.Site, nullptr);
+    const TSiteChartSettings& Site = Form->View.Site->Settings();
+    EXPECT_NEAR(Site.Site.Latitude, 52.5, 1e-9);
+    EXPECT_NEAR(Site.Site.Longitude, -13.25, 1e-9);
+    EXPECT_EQ(Site.Year, 2026);
+    EXPECT_EQ(Site.Zone.Name(), "UTC+02:00");
+    EXPECT_NE(Form->View.Picture, nullptr);
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
