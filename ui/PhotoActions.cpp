@@ -73,6 +73,10 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     connect(Landmark, &QAction::triggered, this, [this] { LandmarkClick(); });
     connect(TraceAgain, &QAction::triggered, this, [this] { TraceAgainClick(); });
     connect(SunAtPhotoTime, &QAction::triggered, this, [this] { SunAtPhotoTimeClick(); });
+    // One mode on the chart at a time: Draw ends the alignment, kept.
+    connect(Menu.DrawHorizon, &QAction::triggered, this, [this] {
+        if (Aligning_) EndAlignment(true);
+    });
     // The chart's pointer goes to the alignment first while it runs.
     TChartImage& Image = *Form.Image1;
     Image.OnLeftPress = [this, Next = Image.OnLeftPress](int X, int Y) {

@@ -233,6 +233,14 @@ TEST_F(PhotoMenuTest, AlignByDraggingAndByTheKeys) {
     EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
     QTest::keyClick(Form, Qt::Key_BracketRight);
     EXPECT_NEAR(Now().Azimuth, Start.Azimuth + 1, 1e-9);
+
+    // Draw takes the chart over from an alignment under way, which it ends kept.
+    Form->PhotoActions->Align->trigger();
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    Form->ChartMenu->DrawHorizon->trigger();
+    EXPECT_TRUE(Form->DrawingHorizon());
+    EXPECT_FALSE(Form->PhotoActions->Aligning());
+    EXPECT_NEAR(Now().Azimuth, Start.Azimuth + 2, 1e-9);
 }
 
 // The dark building (compass 40 to 75, 32 degrees high) clicked at compass 52 and given 142: the

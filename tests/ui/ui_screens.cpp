@@ -9,7 +9,8 @@
 // layout submenu open (layout-menu.png) and the site chart with its horizon on the rectangular
 // layout (rectangular-window.png). The printed page goes to sun-chart.pdf beside them. A message
 // box that nothing here answers ends the run with its text. Given a fisheye photo of the sky,
-// it opens that through From Photo and saves the chart over it (photo.png).
+// it opens that through From Photo and saves the chart over it (photo.png) and its alignment by
+// a drag under way (photo-align.png).
 // Usage: ui_screens DIRECTORY [PHOTO]
 #include <QAction>
 #include <QActionGroup>
@@ -225,6 +226,13 @@ int main(int argc, char** argv) {
         QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo.png"))) && Ok;
+        // The alignment under way: the photo held and dragged, the hint on the status line.
+        MainForm.PhotoActions->Align->trigger();
+        QTest::mousePress(MainForm.Image1, Qt::LeftButton, {}, PixelOf(60, 20));
+        QTest::mouseMove(MainForm.Image1, PixelOf(60, 20) + QPoint(40, 10));
+        QTest::qWait(300);
+        Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-align.png"))) && Ok;
+        QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, PixelOf(60, 20) + QPoint(40, 10));
     }
     return Ok ? 0 : 1;
 }
