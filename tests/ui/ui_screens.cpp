@@ -226,13 +226,15 @@ int main(int argc, char** argv) {
         QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo.png"))) && Ok;
-        // The alignment under way: the photo held and dragged, the hint on the status line.
+        // The alignment under way on the polar chart: the circle's centre held and dragged, the
+        // hint on the status line.
+        MainForm.ChartMenu->Layouts->actions().value(0)->trigger();
         MainForm.PhotoActions->Align->trigger();
-        QTest::mousePress(MainForm.Image1, Qt::LeftButton, {}, PixelOf(60, 20));
-        QTest::mouseMove(MainForm.Image1, PixelOf(60, 20) + QPoint(40, 10));
+        QTest::mousePress(MainForm.Image1, Qt::LeftButton, {}, QPoint(275, 275));
+        QTest::mouseMove(MainForm.Image1, QPoint(305, 260));
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-align.png"))) && Ok;
-        QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, PixelOf(60, 20) + QPoint(40, 10));
+        QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, QPoint(305, 260));
     }
     return Ok ? 0 : 1;
 }
