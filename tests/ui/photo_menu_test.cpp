@@ -382,16 +382,7 @@ TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
 // The place the photo's EXIF states (52 30' N, 13 15' W) is asked about; refused, the chart stays
 // as it was; accepted, the chart is drawn there, on the photo's own clock.
 TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
-    PhotoPath = Write("placed.jpg", WithExif(StreetFisheye(), [](Exiv2::ExifData& Exif) {
-                          Exif["Exif.Photo.DateTimeOriginal"] = "2026:06:21 12:30:05";
-                          Exif["Exif.Photo.OffsetTimeOriginal"] = "+02:00";
-                          Exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
-                          Exif["Exif.GPSInfo.GPSLatitude"] = Exiv2::RationalValue();
-                          Exif["Exif.GPSInfo.GPSLatitude"].setValue("52/1 30/1 0/1");
-                          Exif["Exif.GPSInfo.GPSLongitudeRef"] = "W";
-                          Exif["Exif.GPSInfo.GPSLongitude"] = Exiv2::RationalValue();
-                          Exif["Exif.GPSInfo.GPSLongitude"].setValue("13/1 15/1 0/1");
-                      }));
+    PhotoPath = Write("placed.jpg", WithExif(StreetFisheye(), TakenAtFiftyTwoThirtyNorth));
     const double Latitude = ChartLatitude;
     Form->PhotoActions->FromPhoto->trigger();
     ASSERT_NE(Form->View.Picture, nullptr);
