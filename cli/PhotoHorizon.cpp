@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhotoHorizon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,9 @@ std::string Degrees(double Value, char Positive, char Negative) {
 }
 
 // The geometry the options give, in the photo's pixels as read (a reduced photo's are fewer).
-std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read,
-                       TPhotoGeometry& Geometry) {
+// With GuessCircle a circle not found is the one inscribed in the photo, Result saying so.
+std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, bool GuessCircle,
+                       TPhotoGeometry& Geometry, TPhotoHorizon& Result) {
     const double Scale = 1.0 / double(Read.Reduction);
     Geometry.Lens = Options.Lens;
     Geometry.Azimuth = Options.PhotoAzimuth;
@@ -45,6 +47,13 @@ std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read,
         return {};
     }
     const TCircleFind Found = FindImageCircle(Read.Image);
+    if (!Found.Error.empty() && GuessCircle) {
+        const double W = Read.Image.Width, H = Read.Image.Height;
+        Geometry.Circle = {W / 2, H / 2, std::min(W, H) / 2};
+        Result.CircleGuessed = true;
+        Result.Notice = Result.PhotoName + ": " + Found.Error;
+        return {};
+    }
     if (!Found.Error.empty())
         return *Options.Photo + ": " + Found.Error + " (--photo-circle CX,CY,R)";
     Geometry.Circle = Found.Circle;
@@ -78,7 +87,7 @@ std::string PhotoInfoText(const TPhotoInfo& Info) {
     return Out + "\n";
 }
 
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options) {
+TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
     TPhotoHorizon Result;
     Result.PhotoName = std::filesystem::path(*Options.Photo).filename().string();
     TPhotoRead Read = ReadPhoto(*Options.Photo);
@@ -86,15 +95,17 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options) {
         Result.Error = Read.Error;
         return Result;
     }
+    Result.Info = Read.Info;
     if (Options.PhotoInfo) {
         Result.InfoText = PhotoInfoText(Read.Info);
         return Result;
     }
     TPhotoGeometry Geometry;
-    Result.Error = PlaceOnSky(Options, Read, Geometry);
+    Result.Error = PlaceOnSky(Options, Read, GuessCircle, Geometry, Result);
     if (!Result.Error.empty()) return Result;
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
-    if (!Trace.Error.empty()) {
+    // A guessed circle may trace nothing until it is aligned.
+    if (!Trace.Error.empty() && !Result.CircleGuessed) {
         Result.Error = *Options.Photo + ": " + Trace.Error;
         return Result;
     }

@@ -18,10 +18,16 @@ struct TPhotoHorizon {
     // The photo placed on the sky, to lie under a drawn chart; none with --photo-info.
     std::shared_ptr<const TPhotoPicture> Picture;
     std::string Error;  // one line naming the file or the option; else empty
+    // A fisheye whose circle was not found, opened with GuessCircle: the circle is the one
+    // inscribed in the photo, and Notice says why (naming the file), for it to be aligned by hand.
+    bool CircleGuessed = false;
+    std::string Notice;
+    TPhotoInfo Info;  // what the photo's EXIF says
 };
 
-// Options.Photo must be given.
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options);
+// Options.Photo must be given. A fisheye with no circle found and none given is an error asking
+// for --photo-circle, unless GuessCircle.
+TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle = false);
 
 // "taken: 2026-06-21 14:05:09 (UTC+02:00)\nplace: 52.52 N, 13.405 E, 34 m\n", or the lines
 // saying the photo does not tell.

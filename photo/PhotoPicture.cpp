@@ -6,11 +6,21 @@
 #include <utility>
 
 TPhotoPicture::TPhotoPicture(TPhotoImage Image, const TPhotoGeometry& Geometry)
+    : Image_(std::make_shared<const TPhotoImage>(std::move(Image))), Geometry_(Geometry) {}
+
+TPhotoPicture::TPhotoPicture(std::shared_ptr<const TPhotoImage> Image,
+                             const TPhotoGeometry& Geometry)
     : Image_(std::move(Image)), Geometry_(Geometry) {}
+
+std::shared_ptr<const TPhotoPicture> TPhotoPicture::WithGeometry(
+    const TPhotoGeometry& Geometry) const {
+    return std::shared_ptr<const TPhotoPicture>(new TPhotoPicture(Image_, Geometry));
+}
 
 std::optional<TColor> TPhotoPicture::ColourAt(double Elevation, double Compass) const {
     const TPhotoPoint P = SkyPhotoPoint(Geometry_, Elevation, Compass);
-    const int32_t W = Image_.Width, H = Image_.Height;
+    const TPhotoImage& Image = *Image_;
+    const int32_t W = Image.Width, H = Image.Height;
     if (W <= 0 || H <= 0 || !(P.X >= 0 && P.X <= W && P.Y >= 0 && P.Y <= H)) return std::nullopt;
     const bool Wraps = !IsFisheye(Geometry_.Lens);
     // Between the centres of the four pixels around P; at an edge the edge pixel's own colour.
@@ -25,8 +35,8 @@ std::optional<TColor> TPhotoPicture::ColourAt(double Elevation, double Compass) 
     const int32_t X0 = Column(I0), X1 = Column(I0 + 1);
     const int32_t Y0 = std::clamp(int32_t(J0), 0, H - 1),
                   Y1 = std::clamp(int32_t(J0) + 1, 0, H - 1);
-    const uint8_t* R0 = Image_.Row(Y0);
-    const uint8_t* R1 = Image_.Row(Y1);
+    const uint8_t* R0 = Image.Row(Y0);
+    const uint8_t* R1 = Image.Row(Y1);
     TColor Out = 0;
     // Bytes blue, green, red; the colour 0x00BBGGRR.
     for (int Channel = 0; Channel < 3; ++Channel) {

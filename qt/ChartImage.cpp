@@ -85,6 +85,14 @@ void TChartImage::mousePressEvent(QMouseEvent* Event) {
     QWidget::mousePressEvent(Event);
 }
 
+void TChartImage::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton && OnLeftRelease) {
+        const QPoint At = Event->position().toPoint();
+        OnLeftRelease(At.x(), At.y());
+    }
+    QWidget::mouseReleaseEvent(Event);
+}
+
 void TChartImage::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton && OnLeftDoubleClick && OnLeftDoubleClick()) {
         Event->accept();

@@ -36,6 +36,8 @@ class TChartImage : public QWidget, public TImage {
     // Called for a press of the left button, with its position in image pixels; true when it was
     // used. Unused presses go on to the window.
     std::function<bool(int X, int Y)> OnLeftPress;
+    // Called for a release of the left button, with its position in image pixels.
+    std::function<void(int X, int Y)> OnLeftRelease;
     // Called for a double click of the left button (its second press); true when it was used.
     std::function<bool()> OnLeftDoubleClick;
 
@@ -43,6 +45,7 @@ class TChartImage : public QWidget, public TImage {
     void paintEvent(QPaintEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
   private:

@@ -14,6 +14,7 @@
 #include "HorizonProfile.h"
 #include "HorizonSketch.h"
 #include "HorizonText.h"
+#include "PhotoActions.h"
 #include "SUNMAIN2.h"
 #include "ScreenChart.h"
 #include "SkyProjection.h"
@@ -52,8 +53,9 @@ void TSunMainForm1::SaveHorizonClick() {
     if (!View.Horizon) return;
     const QString Path = Dialogs.HorizonFile(true);
     if (Path.isEmpty()) return;
-    const QString Error =
-        WriteWholeFile(QFileInfo(Path).absoluteFilePath(), WriteHorizonText(*View.Horizon));
+    const QString Error = WriteWholeFile(QFileInfo(Path).absoluteFilePath(),
+                                         PhotoActions ? PhotoActions->HorizonFileText(*View.Horizon)
+                                                      : WriteHorizonText(*View.Horizon));
     if (!Error.isEmpty()) Dialogs.Warning(QStringLiteral("The horizon was not saved: ") + Error);
 }
 

@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 
 #include "ChartArguments.h"
+#include "ChartImage.h"
 #include "ChartMenu.h"
+#include "HorizonText.h"
+#include "HorizonTrace.h"
 #include "PhotoHorizon.h"
 #include "SUNMAIN2.h"
 
@@ -38,7 +42,25 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     HideShow->setCheckable(true);
     Remove = MenuAction(this, QStringLiteral("&Remove"), QStringLiteral("removePhoto"),
                         QStringLiteral("Take the photo away; the horizon traced from it stays"));
-    PhotoMenu->addActions({HideShow, Remove});
+    Align = MenuAction(this, QStringLiteral("&Align\u2026"), QStringLiteral("alignPhoto"),
+                       QStringLiteral("Move, size and turn the photo by dragging on the chart or "
+                                      "by the keys; Enter ends, Esc undoes"));
+    Align->setCheckable(true);
+    Landmark =
+        MenuAction(this, QStringLiteral("&Landmark Azimuth\u2026"), QStringLiteral("photoLandmark"),
+                   QStringLiteral("Click a landmark on the chart and type its compass "
+                                  "azimuth: the photo turns so that it lies there"));
+    TraceAgain = MenuAction(this, QStringLiteral("&Trace Again"), QStringLiteral("tracePhoto"),
+                            QStringLiteral("Trace the photo as it is aligned now into the "
+                                           "horizon"));
+    SunAtPhotoTime =
+        MenuAction(this, QStringLiteral("S&un at Photo Time"), QStringLiteral("photoSunTime"),
+                   QStringLiteral("Turn the photo so that the sun's disc lies where "
+                                  "the sun stood on the chart's site when the photo "
+                                  "was taken"));
+    PhotoMenu->addActions({HideShow, Align, Landmark, SunAtPhotoTime, TraceAgain, Remove});
+    // The chart may have changed since: greyed as it is now.
+    connect(PhotoMenu, &QMenu::aboutToShow, this, [this] { Update(); });
     // Right after the Horizon menu.
     const QList<QAction*> Items = Menu.Menu->actions();
     const qsizetype After = Items.indexOf(Menu.HorizonMenu->menuAction()) + 1;
@@ -47,6 +69,24 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     connect(FromPhoto, &QAction::triggered, this, [this] { FromPhotoClick(); });
     connect(HideShow, &QAction::triggered, this, [this] { HideShowClick(); });
     connect(Remove, &QAction::triggered, this, [this] { RemoveClick(); });
+    connect(Align, &QAction::triggered, this, [this] { AlignClick(); });
+    connect(Landmark, &QAction::triggered, this, [this] { LandmarkClick(); });
+    connect(TraceAgain, &QAction::triggered, this, [this] { TraceAgainClick(); });
+    connect(SunAtPhotoTime, &QAction::triggered, this, [this] { SunAtPhotoTimeClick(); });
+    // One mode on the chart at a time: Draw ends the alignment, kept.
+    connect(Menu.DrawHorizon, &QAction::triggered, this, [this] {
+        if (Aligning_) EndAlignment(true);
+    });
+    // The chart's pointer goes to the alignment first while it runs.
+    TChartImage& Image = *Form.Image1;
+    Image.OnLeftPress = [this, Next = Image.OnLeftPress](int X, int Y) {
+        return Press(X, Y) || (Next && Next(X, Y));
+    };
+    Image.OnMouseMove = [this, Next = Image.OnMouseMove](int X, int Y) {
+        if (Next) Next(X, Y);
+        Move(X, Y);
+    };
+    Image.OnLeftRelease = [this](int, int) { Release(); };
     Update();
 }
 
@@ -63,20 +103,39 @@ void TPhotoActions::FromPhotoClick() {
     TChartOptions Options;
     Options.Photo = QFile::encodeName(Path).toStdString();
     Options.Lens = *Lens;
-    TPhotoHorizon Photo = PhotoHorizon(Options);
+    TPhotoHorizon Photo = PhotoHorizon(Options, true);
     if (!Photo.Error.empty()) {
         Form_.Dialogs.Warning(QStringLiteral("The photo was not opened: ") +
                               QString::fromStdString(Photo.Error));
         return;
     }
+    if (Aligning_) EndAlignment(true);
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
     Picture_ = std::move(Photo.Picture);
+    PhotoName_ = Photo.PhotoName;
+    Info_ = Photo.Info;
     TChartView Next = Form_.View;
     Next.Picture = Picture_;
-    if (!Photo.Profile.IsEmpty())
-        Next.Horizon = std::make_shared<const THorizonProfile>(std::move(Photo.Profile));
+    ShowTraced(Next, Photo.Profile);
+    OfferPhotoPlace();
+    if (Photo.CircleGuessed) {
+        Form_.Dialogs.Warning(QString::fromStdString(Photo.Notice) +
+                              QStringLiteral(": align its circle by hand (drag the centre and "
+                                             "the edge on the chart), then Trace Again"));
+        AlignClick();
+    }
+}
+
+void TPhotoActions::ShowTraced(TChartView Next, const THorizonProfile& Profile) {
+    Traced_ = Profile.IsEmpty() ? nullptr : std::make_shared<const THorizonProfile>(Profile);
+    if (Traced_) Next.Horizon = Traced_;
     Show(Next);
+}
+
+std::string TPhotoActions::HorizonFileText(const THorizonProfile& Horizon) const {
+    if (Traced_ && &Horizon == Traced_.get()) return TracedHorizonText(Horizon, PhotoName_);
+    return WriteHorizonText(Horizon);
 }
 
 void TPhotoActions::HideShowClick() {
@@ -87,6 +146,8 @@ void TPhotoActions::HideShowClick() {
 }
 
 void TPhotoActions::RemoveClick() {
+    if (Aligning_) EndAlignment(true);
+    PickingLandmark_ = false;
     Picture_.reset();
     TChartView Next = Form_.View;
     Next.Picture = nullptr;
@@ -96,4 +157,6 @@ void TPhotoActions::RemoveClick() {
 void TPhotoActions::Update() {
     PhotoMenu->setEnabled(Picture_ != nullptr);
     HideShow->setChecked(Form_.View.Picture != nullptr);
+    Align->setChecked(Aligning_);
+    SunAtPhotoTime->setEnabled(Picture_ && Info_.Taken && Form_.View.Site);
 }

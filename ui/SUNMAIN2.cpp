@@ -225,6 +225,7 @@ void TSunMainForm1::FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) 
 
 void TSunMainForm1::keyPressEvent(QKeyEvent* Event) {
     if (Sketch_ && HandleDrawingKey(*Event)) return;
+    if (PhotoActions && PhotoActions->HandleKey(*Event)) return;
     if (ChartMenu && ChartMenu->HandleKey(*Event)) return;
     uint16_t Key = VirtualKeyCode(Event->key());
     FormKeyDown(Key, Event->modifiers());

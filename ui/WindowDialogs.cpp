@@ -63,6 +63,16 @@ std::optional<TPhotoLens> AskPhotoLens(QWidget* Parent) {
     return PhotoLensByName(Name.toStdString());
 }
 
+std::optional<double> AskLandmarkAzimuth(QWidget* Parent, double Shown) {
+    bool Chosen = false;
+    const double Azimuth = QInputDialog::getDouble(
+        Parent, QStringLiteral("Landmark Azimuth"),
+        QStringLiteral("The landmark's compass azimuth (degrees from north through east):"), Shown,
+        0, 360, 1, &Chosen);
+    if (!Chosen) return std::nullopt;
+    return Azimuth;
+}
+
 }  // namespace
 
 TWindowDialogs ModalDialogs(QWidget& Parent) {
@@ -73,6 +83,13 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
     Dialogs.HorizonFile = [&Parent](bool ForSaving) { return AskHorizonFile(Parent, ForSaving); };
     Dialogs.PhotoFile = [&Parent] { return AskPhotoFile(&Parent); };
     Dialogs.PhotoLens = [&Parent] { return AskPhotoLens(&Parent); };
+    Dialogs.LandmarkAzimuth = [&Parent](double Shown) {
+        return AskLandmarkAzimuth(&Parent, Shown);
+    };
+    Dialogs.Ask = [&Parent](const QString& Question) {
+        return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
+               QMessageBox::Yes;
+    };
     Dialogs.Warning = [&Parent](const QString& Message) {
         QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
     };

@@ -33,6 +33,11 @@ struct TWindowDialogs {
     std::function<QString()> PhotoFile;
     // How that photo maps onto the sky; none when the user cancelled.
     std::function<std::optional<TPhotoLens>()> PhotoLens;
+    // The compass azimuth (degrees from north through east) of a landmark clicked on the chart,
+    // offered Shown, where the chart has it now; none when the user cancelled.
+    std::function<std::optional<double>(double Shown)> LandmarkAzimuth;
+    // Asks Question, to be answered yes or no.
+    std::function<bool(const QString& Question)> Ask;
     // Tells the user what went wrong.
     std::function<void(const QString& Message)> Warning;
 };

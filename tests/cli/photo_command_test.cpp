@@ -242,16 +242,7 @@ TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
     EXPECT_EQ(None.Status, 0) << None.Err.toStdString();
     EXPECT_EQ(None.Out, "taken: not stated\nplace: not stated\n");
 
-    const std::string Tagged = WithExif(Plain, [](Exiv2::ExifData& Exif) {
-        Exif["Exif.Photo.DateTimeOriginal"] = "2026:06:21 12:30:05";
-        Exif["Exif.Photo.OffsetTimeOriginal"] = "+02:00";
-        Exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
-        Exif["Exif.GPSInfo.GPSLatitude"] = Exiv2::RationalValue();
-        Exif["Exif.GPSInfo.GPSLatitude"].setValue("52/1 30/1 0/1");
-        Exif["Exif.GPSInfo.GPSLongitudeRef"] = "W";
-        Exif["Exif.GPSInfo.GPSLongitude"] = Exiv2::RationalValue();
-        Exif["Exif.GPSInfo.GPSLongitude"].setValue("13/1 15/1 0/1");
-    });
+    const std::string Tagged = WithExif(Plain, TakenAtFiftyTwoThirtyNorth);
     const TRun Some = RunChart({"--photo", WritePhoto("tagged.jpg", Tagged), "--photo-info"});
     EXPECT_EQ(Some.Status, 0) << Some.Err.toStdString();
     // 52 30' is 52.5 degrees; 13 15' west is 13.25.

@@ -15,3 +15,14 @@ std::string WithExif(const std::string& Jpeg, void (*Fill)(Exiv2::ExifData&)) {
     Io.close();
     return std::string(reinterpret_cast<const char*>(Data.pData_), size_t(Data.size_));
 }
+
+void TakenAtFiftyTwoThirtyNorth(Exiv2::ExifData& Exif) {
+    Exif["Exif.Photo.DateTimeOriginal"] = "2026:06:21 12:30:05";
+    Exif["Exif.Photo.OffsetTimeOriginal"] = "+02:00";
+    Exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    Exif["Exif.GPSInfo.GPSLatitude"] = Exiv2::RationalValue();
+    Exif["Exif.GPSInfo.GPSLatitude"].setValue("52/1 30/1 0/1");
+    Exif["Exif.GPSInfo.GPSLongitudeRef"] = "W";
+    Exif["Exif.GPSInfo.GPSLongitude"] = Exiv2::RationalValue();
+    Exif["Exif.GPSInfo.GPSLongitude"].setValue("13/1 15/1 0/1");
+}

@@ -8,16 +8,25 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include "ChartClock.h"
+#include "ChartImage.h"
 #include "ChartMenu.h"
+#include "ChartPlan.h"
+#include "ExifWriting.h"
 #include "HorizonProfile.h"
 #include "PhotoActions.h"
 #include "PhotoPicture.h"
 #include "SUNMAIN2.h"
+#include "SiteChart.h"
+#include "SiteSun.h"
 #include "SyntheticSky.h"
 #include "WindowTest.h"
 
@@ -32,6 +41,10 @@ class PhotoMenuTest : public TActiveWindowTest {
         Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
         Form->Dialogs.PhotoFile = [this] { return PhotoPath; };
         Form->Dialogs.PhotoLens = [this] { return Lens; };
+        Form->Dialogs.Ask = [this](const QString& Question) {
+            Questions << Question;
+            return Answer;
+        };
     }
     QString Write(const char* Name, const std::string& Bytes) {
         const QString Path = Dir.filePath(QString::fromLatin1(Name));
@@ -63,6 +76,8 @@ class PhotoMenuTest : public TActiveWindowTest {
 
     QTemporaryDir Dir;
     QStringList Warnings;
+    QStringList Questions;
+    bool Answer = false;
     QString PhotoPath;
     std::optional<TPhotoLens> Lens = TPhotoLens::Equisolid;
 };
@@ -151,6 +166,243 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
     Lens = TPhotoLens::Panorama;
     Form->PhotoActions->FromPhoto->trigger();
     EXPECT_EQ(Form->View.Picture, Picture);
+}
+
+// The classic chart's zenith is at (275, 275), its horizon 250 px out, equidistant like the lens:
+// a chart pixel is R / 250 photo pixels, mirrored across.
+TEST_F(PhotoMenuTest, AlignByDraggingAndByTheKeys) {
+    Lens = TPhotoLens::Equidistant;
+    PhotoPath = Write("street.jpg", RenderSkyPhoto(Street(false), {.Lens = TRenderLens::Equidistant,
+                                                                   .Width = 600,
+                                                                   .Height = 600,
+                                                                   .Cx = 300,
+                                                                   .Cy = 300,
+                                                                   .R = 280}));
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    const TPhotoGeometry Start = Form->PhotoActions->Picture()->Geometry();
+    const auto Now = [this] { return Form->PhotoActions->Picture()->Geometry(); };
+    const double K = Start.Circle.R / 250;
+
+    Form->PhotoActions->Align->trigger();
+    EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
+    EXPECT_TRUE(Form->StatusBar->text().contains(QStringLiteral("Esc undoes")));
+    QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(275, 275));
+    QTest::mouseMove(Form->Image1, QPoint(285, 270));
+    QTest::mouseRelease(Form->Image1, Qt::LeftButton, {}, QPoint(285, 270));
+    EXPECT_NEAR(Now().Circle.Cx, Start.Circle.Cx + 10 * K, 1e-6);
+    EXPECT_NEAR(Now().Circle.Cy, Start.Circle.Cy + 5 * K, 1e-6);
+    EXPECT_EQ(Form->View.Picture, Form->PhotoActions->Picture());
+    // The pointer moved with no button held changes nothing, so nothing is warped again.
+    const auto Shown = Form->View.Picture;
+    QTest::mouseMove(Form->Image1, QPoint(300, 300));
+    EXPECT_EQ(Form->View.Picture, Shown);
+
+    const TPhotoGeometry Dragged = Now();
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    QTest::keyClick(Form, Qt::Key_BracketLeft);
+    QTest::keyClick(Form, Qt::Key_BracketLeft);
+    QTest::keyClick(Form, Qt::Key_BracketLeft);
+    EXPECT_NEAR(Now().Azimuth, 359, 1e-9);
+    QTest::keyClick(Form, Qt::Key_Plus);
+    EXPECT_NEAR(Now().Circle.R, Start.Circle.R * 1.01, 1e-9);
+    QTest::keyClick(Form, Qt::Key_Minus);
+    EXPECT_NEAR(Now().Circle.R, Start.Circle.R, 1e-9);
+    // One chart pixel west with the photo turned to 359: the photo's top is 1 degree west of
+    // north, so west is 89 degrees clockwise from its top, seen from below: K cos 1 to the right
+    // and K sin 1 up in the photo, and the centre moves the other way.
+    QTest::keyClick(Form, Qt::Key_Left);
+    const double Rad = M_PI / 180;
+    EXPECT_NEAR(Now().Circle.Cx, Dragged.Circle.Cx - K * std::cos(Rad), 1e-6);
+    EXPECT_NEAR(Now().Circle.Cy, Dragged.Circle.Cy + K * std::sin(Rad), 1e-6);
+    const double LatitudeBefore = ChartLatitude;
+
+    // Escape goes back to where the alignment started; the arrows step the latitude again.
+    QTest::keyClick(Form, Qt::Key_Escape);
+    EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
+    EXPECT_NEAR(Now().Circle.Cx, Start.Circle.Cx, 1e-9);
+    EXPECT_NEAR(Now().Azimuth, Start.Azimuth, 1e-9);
+    QTest::keyClick(Form, Qt::Key_Up);
+    EXPECT_EQ(ChartLatitude, LatitudeBefore + 1);
+
+    // Enter keeps it.
+    Form->PhotoActions->Align->trigger();
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    QTest::keyClick(Form, Qt::Key_Return);
+    EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    EXPECT_NEAR(Now().Azimuth, Start.Azimuth + 1, 1e-9);
+
+    // Draw takes the chart over from an alignment under way, which it ends kept.
+    Form->PhotoActions->Align->trigger();
+    QTest::keyClick(Form, Qt::Key_BracketRight);
+    Form->ChartMenu->DrawHorizon->trigger();
+    EXPECT_TRUE(Form->DrawingHorizon());
+    EXPECT_FALSE(Form->PhotoActions->Aligning());
+    EXPECT_NEAR(Now().Azimuth, Start.Azimuth + 2, 1e-9);
+}
+
+// The dark building (compass 40 to 75, 32 degrees high) clicked at compass 52 and given 142: the
+// photo turns by 90 and the trace again has the skyline 90 degrees further round.
+TEST_F(PhotoMenuTest, ALandmarksAzimuthTurnsThePhotoAndTraceAgainFollows) {
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    const double Rho = 250.0 * 66 / 90, Rad = M_PI / 180;
+    const auto At = [&](double Compass) {
+        return QPoint(int(std::lround(275 + Rho * std::sin(Compass * Rad))),
+                      int(std::lround(275 - Rho * std::cos(Compass * Rad))));
+    };
+
+    std::optional<double> Typed;  // none: cancelled
+    double Offered = -1;
+    Form->Dialogs.LandmarkAzimuth = [&](double Shown) {
+        Offered = Shown;
+        return Typed;
+    };
+    Form->PhotoActions->Landmark->trigger();
+    QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, At(52));
+    EXPECT_NEAR(Offered, 52, 0.5);
+    EXPECT_EQ(Form->PhotoActions->Picture()->Geometry().Azimuth, 0);
+
+    Typed = 142;
+    Form->PhotoActions->Landmark->trigger();
+    QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, At(52));
+    const double Turn = 142 - Offered;
+    EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, Turn, 1e-9);
+    // The building's grey where the sky was, and the sky where it stood.
+    EXPECT_NEAR(ChartAround(At(142).x(), At(142).y()).red(), 132, 8);
+    EXPECT_GT(ChartAround(At(52).x(), At(52).y()).blue(), 225);
+
+    const auto Before = Form->View.Horizon;
+    Form->PhotoActions->TraceAgain->trigger();
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    EXPECT_NE(Form->View.Horizon, Before);
+    for (const double Compass : {150.0, 260.0, 330.0, 20.0}) {
+        SCOPED_TRACE(Compass);
+        EXPECT_NEAR(Form->View.Horizon->ElevationAt(Compass), Street(false).Skyline(Compass - Turn),
+                    2);
+    }
+}
+
+// A fisheye whose circle runs off the photo has no border to find: it opens with the circle
+// inscribed in the photo, the window asking to align it by hand rather than for an option.
+TEST_F(PhotoMenuTest, APhotoWithNoBorderOpensToBeAlignedByHand) {
+    PhotoPath = Write(
+        "cut.jpg", RenderSkyPhoto(Street(false),
+                                  {.Width = 800, .Height = 600, .Cx = 400, .Cy = 300, .R = 600}));
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_EQ(Warnings.size(), 1);
+    EXPECT_TRUE(Warnings[0].startsWith(QStringLiteral("cut.jpg: "))) << Warnings[0].toStdString();
+    EXPECT_TRUE(Warnings[0].contains(QStringLiteral("by hand")));
+    EXPECT_FALSE(Warnings[0].contains(QStringLiteral("--photo-circle")));
+    ASSERT_NE(Form->View.Picture, nullptr);
+    const TImageCircle Circle = Form->PhotoActions->Picture()->Geometry().Circle;
+    EXPECT_EQ(Circle.Cx, 400);
+    EXPECT_EQ(Circle.Cy, 300);
+    EXPECT_EQ(Circle.R, 300);
+    EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
+}
+
+// Saved as traced, the horizon file names the photo first, as helivar-chart's does; once drawn
+// on, it is the user's and saved plain.
+TEST_F(PhotoMenuTest, SaveHorizonNamesThePhotoItWasTracedFrom) {
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    const QString Saved = Dir.filePath(QStringLiteral("horizon.txt"));
+    Form->Dialogs.HorizonFile = [&](bool) { return Saved; };
+    const auto Read = [&] {
+        QFile File(Saved);
+        EXPECT_TRUE(File.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(File.readAll());
+    };
+    Form->SaveHorizonClick();
+    EXPECT_TRUE(Read().startsWith(QStringLiteral("# traced from street.jpg\n")))
+        << Read().left(80).toStdString();
+
+    Form->DrawHorizonClick();
+    QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, QPoint(275, 200));
+    QTest::keyClick(Form, Qt::Key_Return);
+    Form->SaveHorizonClick();
+    EXPECT_FALSE(Read().contains(QStringLiteral("traced from"))) << Read().left(80).toStdString();
+    EXPECT_FALSE(Read().isEmpty());
+}
+
+// A fisheye taken at 12:30:05 UTC+02:00 on 21 June 2026 (10:30:05 UTC, 1782037805 s) in Berlin,
+// its top toward compass 20 and the sun's disc drawn where the sun stood, opened as if its top
+// looked north on a site chart there: the sun's disc turns it back by 20.
+TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
+    const TSite Berlin{52.52, 13.405, 34};
+    const TSunPlace Sun = SunPlaceExact(Berlin, 1782037805);
+    TRenderSetup Setup{.Width = 600, .Height = 600, .Cx = 300, .Cy = 300, .R = 280};
+    Setup.Azimuth = 20;
+    TPhotoGeometry Truth;
+    Truth.Circle = {300, 300, 280};
+    Truth.Azimuth = 20;
+    const std::string Plain = RenderSkyPhoto(Street(false), Setup);
+    cv::Mat Image =
+        cv::imdecode(cv::Mat(1, int(Plain.size()), CV_8U, (void*)Plain.data()), cv::IMREAD_COLOR);
+    const TPhotoPoint Disc = SkyPhotoPoint(Truth, Sun.ApparentElevation, Sun.CompassAzimuth);
+    cv::circle(Image, cv::Point(int(Disc.X), int(Disc.Y)), 6, cv::Scalar(255, 255, 255),
+               cv::FILLED);
+    std::vector<uint8_t> Jpeg;
+    ASSERT_TRUE(cv::imencode(".jpg", Image, Jpeg));
+    const std::string Tagged =
+        WithExif(std::string(Jpeg.begin(), Jpeg.end()), [](Exiv2::ExifData& Exif) {
+            Exif["Exif.Photo.DateTimeOriginal"] = "2026:06:21 12:30:05";
+            Exif["Exif.Photo.OffsetTimeOriginal"] = "+02:00";
+        });
+
+    // Greyed on the classic chart, and on a site chart for a photo that tells no time.
+    PhotoPath = Write("sun.jpg", Tagged);
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    const std::optional<TChartZone> Zone = LookUpZone("Europe/Berlin").Zone;
+    ASSERT_TRUE(Zone);
+    TSiteChartSettings Settings{.Site = Berlin, .Zone = *Zone, .Year = 2026};
+    TChartView Site = Form->View;
+    Site.Site = std::make_shared<const TSiteChart>(Settings);
+    Form->ShowView(Site);
+    Form->PhotoActions->Update();
+    EXPECT_TRUE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, 0, 1e-9);
+
+    Form->PhotoActions->SunAtPhotoTime->trigger();
+    EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
+    EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, 20, 1);
+
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+}
+
+// The place the photo's EXIF states (52 30' N, 13 15' W) is asked about; refused, the chart stays
+// as it was; accepted, the chart is drawn there, on the photo's own clock.
+TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
+    PhotoPath = Write("placed.jpg", WithExif(StreetFisheye(), TakenAtFiftyTwoThirtyNorth));
+    const double Latitude = ChartLatitude;
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->View.Picture, nullptr);
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("52.5000 N, 13.2500 W")))
+        << Questions[0].toStdString();
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("2026-06-21 12:30:05")));
+    EXPECT_EQ(Form->View.Site, nullptr);
+    EXPECT_EQ(ChartLatitude, Latitude);
+
+    Answer = true;
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_EQ(Questions.size(), 2);
+    ASSERT_NE(Form->View.Site, nullptr);
+    const TSiteChartSettings& Site = Form->View.Site->Settings();
+    EXPECT_NEAR(Site.Site.Latitude, 52.5, 1e-9);
+    EXPECT_NEAR(Site.Site.Longitude, -13.25, 1e-9);
+    EXPECT_EQ(Site.Year, 2026);
+    EXPECT_EQ(Site.Zone.Name(), "UTC+02:00");
+    EXPECT_NE(Form->View.Picture, nullptr);
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until

@@ -9,7 +9,8 @@
 // layout submenu open (layout-menu.png) and the site chart with its horizon on the rectangular
 // layout (rectangular-window.png). The printed page goes to sun-chart.pdf beside them. A message
 // box that nothing here answers ends the run with its text. Given a fisheye photo of the sky,
-// it opens that through From Photo and saves the chart over it (photo.png).
+// it opens that through From Photo and saves the chart over it (photo.png) and its alignment by
+// a drag under way (photo-align.png).
 // Usage: ui_screens DIRECTORY [PHOTO]
 #include <QAction>
 #include <QActionGroup>
@@ -225,6 +226,15 @@ int main(int argc, char** argv) {
         QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo.png"))) && Ok;
+        // The alignment under way on the polar chart: the circle's centre held and dragged, the
+        // hint on the status line.
+        MainForm.ChartMenu->Layouts->actions().value(0)->trigger();
+        MainForm.PhotoActions->Align->trigger();
+        QTest::mousePress(MainForm.Image1, Qt::LeftButton, {}, QPoint(275, 275));
+        QTest::mouseMove(MainForm.Image1, QPoint(305, 260));
+        QTest::qWait(300);
+        Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-align.png"))) && Ok;
+        QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, QPoint(305, 260));
     }
     return Ok ? 0 : 1;
 }
