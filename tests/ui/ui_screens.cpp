@@ -10,7 +10,9 @@
 // layout (rectangular-window.png). The printed page goes to sun-chart.pdf beside them. A message
 // box that nothing here answers ends the run with its text. Given a fisheye photo of the sky,
 // it opens that through From Photo and saves the chart over it (photo.png) and its alignment by
-// a drag under way (photo-align.png).
+// a drag under way (photo-align.png); then a surveyor's round: traced again (photo-traced.png),
+// two points corrected by clicks (photo-corrected.png), the horizon saved (photo-horizon.txt) and
+// the solar access report printed (photo-access.png, photo-report.pdf).
 // Usage: ui_screens DIRECTORY [PHOTO]
 #include <QAction>
 #include <QActionGroup>
@@ -24,6 +26,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +47,7 @@
 #include "ScaleFactor.h"
 #include "ScreenChart.h"
 #include "SkyProjection.h"
+#include "SolarAccessPanel.h"
 
 namespace {
 
@@ -235,6 +240,41 @@ int main(int argc, char** argv) {
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-align.png"))) && Ok;
         QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, QPoint(305, 260));
+
+        // A surveyor's round: the centre dragged back onto the zenith, the alignment ended, the
+        // photo traced again, two points of the horizon corrected by clicks, the horizon saved
+        // and the solar access report printed to a file (photo-horizon.txt, photo-report.pdf).
+        QTest::mousePress(MainForm.Image1, Qt::LeftButton, {}, QPoint(305, 260));
+        QTest::mouseMove(MainForm.Image1, QPoint(275, 275));
+        QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, QPoint(275, 275));
+        QTest::keyClick(&MainForm, Qt::Key_Return);
+        MainForm.PhotoActions->TraceAgain->trigger();
+        QTest::qWait(300);
+        Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-traced.png"))) && Ok;
+        MainForm.ChartMenu->DrawHorizon->trigger();
+        QTest::mouseClick(MainForm.Image1, Qt::LeftButton, {}, PixelOf(200, 25));
+        QTest::mouseClick(MainForm.Image1, Qt::LeftButton, {}, PixelOf(215, 18));
+        QTest::qWait(300);
+        Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-corrected.png"))) && Ok;
+        QTest::keyClick(&MainForm, Qt::Key_Return);
+        MainForm.Dialogs.HorizonFile = [&](bool) {
+            return Out.filePath(QStringLiteral("photo-horizon.txt"));
+        };
+        MainForm.ChartMenu->SaveHorizon->trigger();
+        MainForm.ChartMenu->SolarAccess->trigger();
+        QTest::qWait(300);
+        if (MainForm.AccessPanel) {
+            MainForm.Dialogs.Print = [&](QPrintDialog& Dialog) {
+                Dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+                Dialog.printer()->setOutputFileName(
+                    Out.filePath(QStringLiteral("photo-report.pdf")));
+                return true;
+            };
+            MainForm.AccessPanel->PrintReport->click();
+            Ok = SaveScreenAround(Out.filePath(QStringLiteral("photo-access.png")),
+                                  {&MainForm, MainForm.AccessPanel}) &&
+                 Ok;
+        }
     }
     return Ok ? 0 : 1;
 }
