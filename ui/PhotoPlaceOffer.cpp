@@ -46,7 +46,7 @@ void TPhotoActions::OfferPhotoPlace() {
         if (!Zone) return;
         const int32_t Year = Info_.Taken ? Info_.Taken->Year : CurrentUtcYear();
         Next.Site = std::make_shared<const TSiteChart>(
-            TSiteChartSettings{.Site = Site, .Zone = *Zone, .Year = Year});
+            TSiteChartSettings{.Site = Site, .PlaceName = {}, .Zone = *Zone, .Year = Year});
     }
     Show(Next);
 }

@@ -6,7 +6,7 @@
 void TSunMainForm1::SolarAccessClick() {
     if (!View.Site) return;
     if (!AccessPanel) {
-        AccessPanel = new TSolarAccessPanel(this);
+        AccessPanel = new TSolarAccessPanel(Dialogs, this);
         AccessPanel->PrintPage = [this](const TReportDrawing& Draw) { PrintReport(Draw); };
     }
     AccessPanel->ChartChanged(View);

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SolarAccessPanel.h"
 
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -68,29 +65,6 @@ QString Percent(std::optional<double> Value) {
     return Value ? QString::fromStdString(AccessNumber(*Value, 2)) + QStringLiteral(" %") : None;
 }
 
-// "Name (*.ext)" and the extension a bare name gets.
-struct TSaveKind {
-    const char* Title;
-    const char* Name;
-    const char* Filter;
-    const char* Suffix;
-};
-TSaveKind KindOf(bool Report) {
-    return Report ? TSaveKind{"Save Report", "solar-access.pdf", "PDF page (*.pdf)", "pdf"}
-                  : TSaveKind{"Save Table", "solar-access.csv", "CSV table (*.csv)", "csv"};
-}
-
-QString AskWithFileDialog(QWidget* Parent, bool Report) {
-    const TSaveKind Kind = KindOf(Report);
-    QString Path = QFileDialog::getSaveFileName(
-        Parent, QString::fromLatin1(Kind.Title),
-        QDir(QDir::homePath()).filePath(QString::fromLatin1(Kind.Name)),
-        QString::fromLatin1(Kind.Filter));
-    if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty())
-        Path += QLatin1Char('.') + QString::fromLatin1(Kind.Suffix);
-    return Path;
-}
-
 }  // namespace
 
 struct TSolarAccessPanel::TSums {
@@ -98,8 +72,8 @@ struct TSolarAccessPanel::TSums {
     std::optional<TSolarAccess> Shown;
 };
 
-TSolarAccessPanel::TSolarAccessPanel(QWidget* Parent)
-    : QDialog(Parent), Sums_(std::make_unique<TSums>()) {
+TSolarAccessPanel::TSolarAccessPanel(const TWindowDialogs& Dialogs, QWidget* Parent)
+    : QDialog(Parent), Dialogs_(Dialogs), Sums_(std::make_unique<TSums>()) {
     setWindowTitle(QStringLiteral("Solar Access"));
     setModal(false);
     setAccessibleName(QStringLiteral("Solar access"));
@@ -286,12 +260,7 @@ void TSolarAccessPanel::ShowNote() {
 }
 
 void TSolarAccessPanel::BrowseWeatherClick() {
-    const QString Path =
-        AskWeatherFile
-            ? AskWeatherFile()
-            : QFileDialog::getOpenFileName(this, QStringLiteral("Weather File"), QDir::homePath(),
-                                           QStringLiteral("EnergyPlus weather (*.epw);;"
-                                                          "All files (*)"));
+    const QString Path = Dialogs_.WeatherFile();
     if (Path.isEmpty()) return;
     // A pipe or a device is refused unread, so the window is never held.
     TWeatherRead Read = ReadWeatherFile(QFile::encodeName(Path).toStdString());
@@ -325,15 +294,15 @@ void TSolarAccessPanel::SaveTableClick() {
 
 void TSolarAccessPanel::Save(bool Report) {
     if (!View_.Site) return;
-    const QString Path = AskSaveFile ? AskSaveFile(Report) : AskWithFileDialog(this, Report);
+    const QString Path = Dialogs_.AccessFile(Report);
     if (Path.isEmpty()) return;
     TChartFile File(Report ? TChartFormat::Report : TChartFormat::Access);
     File.Surface = Surface();
     const QString Error = SaveChartFile(QFileInfo(Path).absoluteFilePath(), File, AccessView());
     if (!Error.isEmpty())
-        Warn((Report ? QStringLiteral("The report was not saved: ")
-                     : QStringLiteral("The table was not saved: ")) +
-             Error);
+        Dialogs_.Warning((Report ? QStringLiteral("The report was not saved: ")
+                                 : QStringLiteral("The table was not saved: ")) +
+                         Error);
 }
 
 void TSolarAccessPanel::PrintReportClick() {
@@ -343,11 +312,4 @@ void TSolarAccessPanel::PrintReportClick() {
     PrintPage([&](TCanvas& Canvas, const TReportPage& Page) {
         DrawAccessReport(Canvas, Page, Report, View);
     });
-}
-
-void TSolarAccessPanel::Warn(const QString& Message) {
-    if (ShowWarning)
-        ShowWarning(Message);
-    else
-        QMessageBox::warning(this, QStringLiteral("Helivar"), Message);
 }

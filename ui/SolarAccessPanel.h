@@ -17,6 +17,7 @@
 #include "ChartView.h"
 #include "PrintJob.h"
 #include "Surface.h"
+#include "WindowDialogs.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -27,7 +28,8 @@ struct TWeatherYear;
 
 class TSolarAccessPanel : public QDialog {
   public:
-    explicit TSolarAccessPanel(QWidget* Parent = nullptr);
+    // Asks the user through Dialogs, the window's, which outlive the panel.
+    TSolarAccessPanel(const TWindowDialogs& Dialogs, QWidget* Parent);
     ~TSolarAccessPanel() override;
 
     // The chart the window shows: its site chart and horizon (a classic chart has no solar
@@ -64,16 +66,8 @@ class TSolarAccessPanel : public QDialog {
     void SaveTableClick();
     void PrintReportClick();
 
-    // The weather file to read: asks with a file dialog; tests answer in its place. Empty when
-    // the user cancelled.
-    std::function<QString()> AskWeatherFile;
-    // Where to save the report (Report true) or the table: asks with a file dialog; tests answer
-    // in its place. Empty when the user cancelled.
-    std::function<QString(bool Report)> AskSaveFile;
     // Prints one landscape page through the window's print dialog; set by the window.
     std::function<void(const TReportDrawing&)> PrintPage;
-    // Tells the user what went wrong; a warning box unless a test listens in its place.
-    std::function<void(const QString&)> ShowWarning;
 
   protected:
     void showEvent(QShowEvent* Event) override;
@@ -84,8 +78,8 @@ class TSolarAccessPanel : public QDialog {
     void ShowFigures(const TSolarAccess* Access);
     void ShowNote();
     void Save(bool Report);
-    void Warn(const QString& Message);
 
+    const TWindowDialogs& Dialogs_;
     TChartView View_;
     std::shared_ptr<const TWeatherYear> Weather_;  // none: the clear sky
     QString WeatherError_;                         // the last weather file's fault, one line

@@ -73,6 +73,35 @@ std::optional<double> AskLandmarkAzimuth(QWidget* Parent, double Shown) {
     return Azimuth;
 }
 
+// "Name (*.ext)" and the extension a bare name gets.
+struct TSaveKind {
+    const char* Title;
+    const char* Name;
+    const char* Filter;
+    const char* Suffix;
+};
+TSaveKind KindOf(bool Report) {
+    return Report ? TSaveKind{"Save Report", "solar-access.pdf", "PDF page (*.pdf)", "pdf"}
+                  : TSaveKind{"Save Table", "solar-access.csv", "CSV table (*.csv)", "csv"};
+}
+
+QString AskAccessFile(QWidget* Parent, bool Report) {
+    const TSaveKind Kind = KindOf(Report);
+    QString Path = QFileDialog::getSaveFileName(
+        Parent, QString::fromLatin1(Kind.Title),
+        QDir(QDir::homePath()).filePath(QString::fromLatin1(Kind.Name)),
+        QString::fromLatin1(Kind.Filter));
+    if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty())
+        Path += QLatin1Char('.') + QString::fromLatin1(Kind.Suffix);
+    return Path;
+}
+
+QString AskWeatherFile(QWidget* Parent) {
+    return QFileDialog::getOpenFileName(Parent, QStringLiteral("Weather File"), QDir::homePath(),
+                                        QStringLiteral("EnergyPlus weather (*.epw);;"
+                                                       "All files (*)"));
+}
+
 }  // namespace
 
 TWindowDialogs ModalDialogs(QWidget& Parent) {
@@ -90,6 +119,8 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
         return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
                QMessageBox::Yes;
     };
+    Dialogs.WeatherFile = [&Parent] { return AskWeatherFile(&Parent); };
+    Dialogs.AccessFile = [&Parent](bool Report) { return AskAccessFile(&Parent, Report); };
     Dialogs.Warning = [&Parent](const QString& Message) {
         QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
     };

@@ -38,6 +38,10 @@ struct TWindowDialogs {
     std::function<std::optional<double>(double Shown)> LandmarkAzimuth;
     // Asks Question, to be answered yes or no.
     std::function<bool(const QString& Question)> Ask;
+    // The weather file the Solar Access panel reads; empty when the user cancelled.
+    std::function<QString()> WeatherFile;
+    // Where the panel saves its report (Report true) or its table; empty when the user cancelled.
+    std::function<QString(bool Report)> AccessFile;
     // Tells the user what went wrong.
     std::function<void(const QString& Message)> Warning;
 };

@@ -362,7 +362,7 @@ TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
     EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
     const std::optional<TChartZone> Zone = LookUpZone("Europe/Berlin").Zone;
     ASSERT_TRUE(Zone);
-    TSiteChartSettings Settings{.Site = Berlin, .Zone = *Zone, .Year = 2026};
+    TSiteChartSettings Settings{.Site = Berlin, .PlaceName = {}, .Zone = *Zone, .Year = 2026};
     TChartView Site = Form->View;
     Site.Site = std::make_shared<const TSiteChart>(Settings);
     Form->ShowView(Site);

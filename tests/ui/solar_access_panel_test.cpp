@@ -92,9 +92,9 @@ class SolarAccessPanelTest : public TActiveWindowTest {
         Panel = Form->AccessPanel;
         ASSERT_NE(Panel, nullptr);
         ASSERT_TRUE(Panel->isVisible());
-        Panel->ShowWarning = [this](const QString& Text) { Warnings << Text; };
-        Panel->AskSaveFile = [this](bool Report) { return Report ? ReportPath : TablePath; };
-        Panel->AskWeatherFile = [this] { return WeatherPath; };
+        Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
+        Form->Dialogs.AccessFile = [this](bool Report) { return Report ? ReportPath : TablePath; };
+        Form->Dialogs.WeatherFile = [this] { return WeatherPath; };
     }
     // Types a value into a field as a user does: all of it selected, then the new digits.
     static void Type(QDoubleSpinBox* Box, const QString& Value) {
