@@ -73,6 +73,14 @@ class TCanvas {
     // position.
     virtual void MoveTo(int32_t X, int32_t Y) = 0;
     virtual void LineTo(int32_t X, int32_t Y) = 0;
+    // MoveTo the first point and LineTo each next, the last becoming the current position. A
+    // canvas may draw it as one figure, each joint once: cheaper for a long line of short steps,
+    // and alike to the eye.
+    virtual void Polyline(const std::vector<TIntPoint>& Points) {
+        if (Points.empty()) return;
+        MoveTo(Points.front().X, Points.front().Y);
+        for (size_t I = 1; I < Points.size(); ++I) LineTo(Points[I].X, Points[I].Y);
+    }
 
     // (X, Y) is the top-left corner of the text cell, which is painted in the brush colour.
     // Text is read in TextEncoding: in Latin-1 the degree sign is "\xB0".

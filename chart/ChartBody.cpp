@@ -48,21 +48,32 @@ bool BelowPlot(const TChartPlacement& Pl, TSkyPoint P) {
     return Pl.Layout == TChartLayout::Rectangular && P.Y > Pl.Plot.Top + Pl.Plot.Height;
 }
 
-// A line through Points: on the rectangular chart broken at the seam and cut at the bottom.
-void DrawLine(TCanvas& C, const TChartPlacement& Pl, const std::vector<TSkyPoint>& Points) {
-    const auto Draw = [&](const std::vector<TSkyPoint>& Run) {
-        const TIntPoint First = ToDevice(Pl, Run.front());
-        C.MoveTo(First.X, First.Y);
-        for (size_t I = 1; I < Run.size(); ++I) {
-            const TIntPoint P = ToDevice(Pl, Run[I]);
-            C.LineTo(P.X, P.Y);
-        }
+// Points in device pixels, in the pieces a line through them is drawn in: on the rectangular
+// chart broken at the seam and cut at the bottom.
+std::vector<std::vector<TIntPoint>> DevicePieces(const TChartPlacement& Pl,
+                                                 const std::vector<TSkyPoint>& Points) {
+    const auto Device = [&](const std::vector<TSkyPoint>& Run) {
+        std::vector<TIntPoint> Out;
+        Out.reserve(Run.size());
+        for (const TSkyPoint& P : Run) Out.push_back(ToDevice(Pl, P));
+        return Out;
     };
+    std::vector<std::vector<TIntPoint>> Pieces;
     if (Pl.Layout == TChartLayout::Polar) {
-        if (!Points.empty()) Draw(Points);
-        return;
+        if (!Points.empty()) Pieces.push_back(Device(Points));
+        return Pieces;
     }
-    for (const std::vector<TSkyPoint>& Piece : PlotPieces(Points, Pl.Plot)) Draw(Piece);
+    for (const std::vector<TSkyPoint>& Piece : PlotPieces(Points, Pl.Plot))
+        if (!Piece.empty()) Pieces.push_back(Device(Piece));
+    return Pieces;
+}
+
+// A line through Points, step by step.
+void DrawLine(TCanvas& C, const TChartPlacement& Pl, const std::vector<TSkyPoint>& Points) {
+    for (const std::vector<TIntPoint>& Piece : DevicePieces(Pl, Points)) {
+        C.MoveTo(Piece.front().X, Piece.front().Y);
+        for (size_t I = 1; I < Piece.size(); ++I) C.LineTo(Piece[I].X, Piece[I].Y);
+    }
 }
 
 void Box(TCanvas& C, const TChartPlacement& Pl, TSkyPoint A, TSkyPoint B) {
@@ -166,8 +177,10 @@ void DrawHorizon(TCanvas& C, const TChartPlacement& Pl, const THorizonProfile& P
 void DrawHourLines(TCanvas& C, const TChartPlacement& Pl,
                    const std::vector<std::vector<TSkyPoint>>& Runs) {
     C.Pen.Color = HourLineColor;
+    // A line of a point a day: one figure each, not hundreds of steps.
     for (const std::vector<TSkyPoint>& Run : Runs)
-        if (Run.size() >= 2) DrawLine(C, Pl, Run);
+        if (Run.size() >= 2)
+            for (const std::vector<TIntPoint>& Piece : DevicePieces(Pl, Run)) C.Polyline(Piece);
 }
 
 std::vector<TChartBox> DotAndHourLabelBoxes(const TChartPlacement& Pl,

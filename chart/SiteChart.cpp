@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SiteChart.h"
 
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -67,8 +71,7 @@ TSiteChart::TSiteChart(TSiteChartSettings Settings)
       Clock_(Settings_.Zone, Settings_.Year, Settings_.Clock),
       Sun_(Settings_.Site, Settings_.Year),
       HourGrid_(std::make_shared<const TSiteHourGrid>(Clock_, Sun_)) {
-    TraceCurves();
-    TraceHourLines();
+    Trace();
 }
 
 TSiteChart::TSiteChart(TSiteChartSettings Settings, const TSiteChart& Before)
@@ -77,8 +80,7 @@ TSiteChart::TSiteChart(TSiteChartSettings Settings, const TSiteChart& Before)
       Sun_(Before.Sun_),
       HourGrid_(Before.HourGrid_) {
     Sun_.Prepare(Settings_.Site, Settings_.Year);
-    TraceCurves();
-    TraceHourLines();
+    Trace();
 }
 
 TSiteChart TSiteChart::WithLatitude(double Latitude) const {
@@ -109,74 +111,85 @@ TSkySample SunEventSample(const TSiteSun& Sun, double Utc) {
     return Sample;
 }
 
-void TSiteChart::TraceCurves() {
-    Curves_.clear();
-    for (const TLabelledDate& Day : Settings_.Dates) {
-        TSiteCurve Curve;
-        Curve.Date = Day.Date;
-        Curve.Label = Day.Label;
-        Curve.LocalDay = Clock_.LocalDay(Day.Date);
-        const TSiteDaySpan Span = SiteDaySpan(Sun_.Day(Curve.LocalDay), Curve.LocalDay);
-        const double From = Span.From, To = Span.To;
-        Curve.Sunrise = Span.Events.Sunrise;
-        Curve.Sunset = Span.Events.Sunset;
-        Curve.DayLength = Span.DayLength;
-        Curve.Rise = Curve.Sunrise ? SunEventSample(Sun_, From) : Sample(From);
-        Curve.Set = Curve.Sunset ? SunEventSample(Sun_, To) : Sample(To);
-        if (Span.Up) {
-            const int32_t Offset = Clock_.OffsetAt(int64_t(std::floor(From)));
-            double Mark = (std::floor((From + Offset) / 600) + 1) * 600 - Offset;
-            for (; Mark <= To; Mark += 600) Curve.Path.push_back(Sample(Mark));
-            // The whole clock hours of every local date the span touches; a midnight is the
-            // first instant of its date.
-            TCivilDate Local = Clock_.LocalTime(int64_t(std::floor(From))).Date;
-            const TCivilDate Last = Clock_.LocalTime(int64_t(std::floor(To))).Date;
-            for (;;) {
-                for (int32_t Hour = 0; Hour < 24; ++Hour) {
-                    const std::optional<int64_t> At =
-                        Hour == 0 ? std::optional<int64_t>(Clock_.LocalDay(Local).Start)
-                                  : Clock_.ToUtc(Local, Hour * 3600);
-                    if (!At || double(*At) <= From || double(*At) > To) continue;
-                    Curve.Dots.push_back({Hour == 0 ? 24 : Hour, Sample(double(*At))});
-                }
-                if (!(Local < Last)) break;
-                Local = Clock_.LocalTime(Clock_.LocalDay(Local).End).Date;
-            }
-        }
-        Curves_.push_back(std::move(Curve));
-    }
+void TSiteChart::Trace() {
+    std::array<std::optional<THourLine>, 24> Lines;
+    Curves_.assign(Settings_.Dates.size(), {});
+    tbb::parallel_invoke(
+        [&] {
+            tbb::parallel_for(size_t(0), Curves_.size(),
+                              [&](size_t I) { Curves_[I] = TraceCurve(Settings_.Dates[I]); });
+        },
+        [&] {
+            tbb::parallel_for(size_t(0), Lines.size(),
+                              [&](size_t Hour) { Lines[Hour] = TraceHourLine(int32_t(Hour)); });
+        });
+    HourLines_.clear();
+    for (std::optional<THourLine>& Line : Lines)
+        if (Line) HourLines_.push_back(std::move(*Line));
 }
 
-void TSiteChart::TraceHourLines() {
+TSiteCurve TSiteChart::TraceCurve(const TLabelledDate& Day) const {
+    TSiteCurve Curve;
+    Curve.Date = Day.Date;
+    Curve.Label = Day.Label;
+    Curve.LocalDay = Clock_.LocalDay(Day.Date);
+    const TSiteDaySpan Span = SiteDaySpan(Sun_.Day(Curve.LocalDay), Curve.LocalDay);
+    const double From = Span.From, To = Span.To;
+    Curve.Sunrise = Span.Events.Sunrise;
+    Curve.Sunset = Span.Events.Sunset;
+    Curve.DayLength = Span.DayLength;
+    Curve.Rise = Curve.Sunrise ? SunEventSample(Sun_, From) : Sample(From);
+    Curve.Set = Curve.Sunset ? SunEventSample(Sun_, To) : Sample(To);
+    if (Span.Up) {
+        const int32_t Offset = Clock_.OffsetAt(int64_t(std::floor(From)));
+        double Mark = (std::floor((From + Offset) / 600) + 1) * 600 - Offset;
+        for (; Mark <= To; Mark += 600) Curve.Path.push_back(Sample(Mark));
+        // The whole clock hours of every local date the span touches; a midnight is the
+        // first instant of its date.
+        TCivilDate Local = Clock_.LocalTime(int64_t(std::floor(From))).Date;
+        const TCivilDate Last = Clock_.LocalTime(int64_t(std::floor(To))).Date;
+        for (;;) {
+            for (int32_t Hour = 0; Hour < 24; ++Hour) {
+                const std::optional<int64_t> At =
+                    Hour == 0 ? std::optional<int64_t>(Clock_.LocalDay(Local).Start)
+                              : Clock_.ToUtc(Local, Hour * 3600);
+                if (!At || double(*At) <= From || double(*At) > To) continue;
+                Curve.Dots.push_back({Hour == 0 ? 24 : Hour, Sample(double(*At))});
+            }
+            if (!(Local < Last)) break;
+            Local = Clock_.LocalTime(Clock_.LocalDay(Local).End).Date;
+        }
+    }
+    return Curve;
+}
+
+std::optional<THourLine> TSiteChart::TraceHourLine(int32_t Hour) const {
     const std::vector<TCivilDate>& Dates = HourGrid_->Dates();
     constexpr double None = std::numeric_limits<double>::quiet_NaN();
-    HourLines_.clear();
-    for (int32_t Hour = 0; Hour < 24; ++Hour) {
-        const TSiteHourGrid::THour& Fifths = HourGrid_->Hour(Hour, false);
-        const bool Reaches = std::any_of(
-            Fifths.Instants.begin(), Fifths.Instants.end(), [&](const TSiteHourGrid::TInstant& I) {
-                return TSiteHourGrid::FifthDay(I) && Sun_.Above(HourGrid_->Sun(I), ReachLimit);
-            });
-        if (!Reaches) continue;
-        const TSiteHourGrid::THour& Grid = HourGrid_->Hour(Hour, true);
+    const TSiteHourGrid::THour& Fifths = HourGrid_->Hour(Hour, false);
+    const bool Reaches = std::any_of(
+        Fifths.Instants.begin(), Fifths.Instants.end(), [&](const TSiteHourGrid::TInstant& I) {
+            return TSiteHourGrid::FifthDay(I) && Sun_.Above(HourGrid_->Sun(I), ReachLimit);
+        });
+    if (!Reaches) return std::nullopt;
+    const TSiteHourGrid::THour& Grid = HourGrid_->Hour(Hour, true);
 
-        THourLine Line;
-        Line.Hour = Hour;
-        Line.Days.reserve(Grid.Instants.size());
-        for (const TSiteHourGrid::TInstant& I : Grid.Instants) {
-            const TSunOnMeridian Turned = HourGrid_->Sun(I);
-            THourLine::TDay Day{Dates[I.Day], false, false, {Turned.Utc, {None, None, None, None}}};
-            if (const std::optional<TSunPlace> Place = Sun_.PlaceAbove(Turned, DownLimit)) {
-                Day.Sample.Sun = *Place;
-                Day.Up = Place->Elevation > SunriseElevation;
-            }
-            if (!Line.Days.empty()) Day.Joined = Day.Up && Line.Days.back().Up && !I.ClockChanged;
-            Line.Days.push_back(Day);
+    THourLine Line;
+    Line.Hour = Hour;
+    Line.Days.reserve(Grid.Instants.size());
+    for (const TSiteHourGrid::TInstant& I : Grid.Instants) {
+        const TSunOnMeridian Turned = HourGrid_->Sun(I);
+        THourLine::TDay Day{Dates[I.Day], false, false, {Turned.Utc, {None, None, None, None}}};
+        if (const std::optional<TSunPlace> Place = Sun_.PlaceAbove(Turned, DownLimit)) {
+            Day.Sample.Sun = *Place;
+            Day.Up = Place->Elevation > SunriseElevation;
         }
-        if (std::none_of(Line.Days.begin(), Line.Days.end(),
-                         [](const THourLine::TDay& D) { return D.Up; }))
-            continue;
-        Line.Closed = Line.Days.front().Up && Line.Days.back().Up && Grid.SameOffsetAtEnds;
-        HourLines_.push_back(std::move(Line));
+        if (!Line.Days.empty()) Day.Joined = Day.Up && Line.Days.back().Up && !I.ClockChanged;
+        Line.Days.push_back(Day);
     }
+    if (std::none_of(Line.Days.begin(), Line.Days.end(),
+                     [](const THourLine::TDay& D) { return D.Up; }))
+        return std::nullopt;
+    Line.Closed = Line.Days.front().Up && Line.Days.back().Up && Grid.SameOffsetAtEnds;
+    return Line;
 }

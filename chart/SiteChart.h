@@ -111,10 +111,13 @@ class TSiteChart {
     // Traces Settings with Before's clock, sun and hour grid, which must be for the same zone,
     // year, clock and longitude.
     TSiteChart(TSiteChartSettings Settings, const TSiteChart& Before);
-    // The curves of the chart's dates, each over its day's span.
-    void TraceCurves();
-    // The hour lines: every whole clock hour the sun reaches on some day of the year.
-    void TraceHourLines();
+    // The curves and the hour lines, each on a thread of its own where there are cores to spare:
+    // they share only what they read.
+    void Trace();
+    // The curve of Day, over its day's span.
+    TSiteCurve TraceCurve(const TLabelledDate& Day) const;
+    // The line of one whole clock hour, if the sun reaches it on some day of the year.
+    std::optional<THourLine> TraceHourLine(int32_t Hour) const;
     TSkySample Sample(double Utc) const { return {Utc, Sun_.Place(Utc)}; }
     TSiteChartSettings Settings_;
     TChartClock Clock_;

@@ -75,6 +75,20 @@ void TQtCanvas::LineTo(int32_t X, int32_t Y) {
     Current_ = To;
 }
 
+void TQtCanvas::Polyline(const std::vector<TIntPoint>& Points) {
+    if (Points.empty()) return;
+    if (Points.size() == 1) {  // a MoveTo alone draws nothing
+        Current_ = QPoint(Points.front().X, Points.front().Y);
+        return;
+    }
+    ApplyPen();
+    QPolygon Line;
+    Line.reserve(qsizetype(Points.size()));
+    for (const TIntPoint& P : Points) Line << QPoint(P.X, P.Y);
+    Painter_.drawPolyline(Line);
+    Current_ = Line.back();
+}
+
 void TQtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
     ApplyFont();
     const QString S = TextEncoding == TTextEncoding::Utf8

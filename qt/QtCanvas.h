@@ -21,6 +21,7 @@ class TQtCanvas : public TCanvas {
     void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
     void MoveTo(int32_t X, int32_t Y) override;
     void LineTo(int32_t X, int32_t Y) override;
+    void Polyline(const std::vector<TIntPoint>& Points) override;
     void TextOut(int32_t X, int32_t Y, const std::string& Text) override;
     void Polygon(const std::vector<TIntPoint>& Points) override;
     void DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const TRaster& Raster) override;

@@ -11,7 +11,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2
-  liberfa-dev libcctz-dev
+  liberfa-dev libcctz-dev libtbb-dev
   libopencv-imgproc-dev libopencv-imgcodecs-dev libexiv2-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils

@@ -136,6 +136,26 @@ TEST(QtCanvas, LinesContinueFromTheCurrentPointAndStopShortOfTheirEnd) {
     EXPECT_EQ(Image.pixel(5, 6), Field);
 }
 
+// Drawn as one figure, a polyline covers the steps it stands for and leaves the current point on
+// its last point; one point alone draws nothing.
+TEST(QtCanvas, PolylineDrawsItsStepsAndMovesTheCurrentPoint) {
+    QImage Image = Blank(40, 40);
+    Draw(Image, [](TCanvas& C) {
+        C.Pen.Color = clRed;
+        C.Polyline({{5, 5}, {25, 5}, {25, 30}});
+        C.LineTo(35, 30);
+        C.Polyline({{5, 35}});
+    });
+    for (int X = 5; X <= 25; ++X) EXPECT_EQ(Image.pixel(X, 5), Rgb(clRed)) << X;
+    for (int Y = 5; Y <= 30; ++Y) EXPECT_EQ(Image.pixel(25, Y), Rgb(clRed)) << Y;
+    for (int X = 26; X < 35; ++X) EXPECT_EQ(Image.pixel(X, 30), Rgb(clRed)) << X;
+    EXPECT_EQ(Image.pixel(35, 30), Field);
+    EXPECT_EQ(Image.pixel(24, 30), Field);
+    EXPECT_EQ(Image.pixel(4, 5), Field);
+    EXPECT_EQ(Image.pixel(5, 6), Field);
+    EXPECT_EQ(Image.pixel(5, 35), Field);
+}
+
 TEST(QtCanvas, ShapesAfterTextUseThePenNotTheFontColour) {
     QImage Image = Blank(120, 60);
     Draw(Image, [](TCanvas& C) {
