@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhotoRead.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <opencv2/core.hpp>
-#include <opencv2/core/utils/logger.hpp>
-#include <opencv2/imgcodecs.hpp>
 
 #include "ErrorText.h"
 #include "ImageHeader.h"
+#include "PhotoReadJpeg.h"
 #include "PhotoReadPng.h"
 #include "RegularFile.h"
 
@@ -20,31 +15,6 @@ namespace {
 // No photo file is bigger: a gigapixel compressed is a few hundred megabytes.
 constexpr uint64_t MaxPhotoFileBytes = uint64_t(1) << 30;
 
-// Standard error goes to a file in memory while it lives: the JPEG and PNG libraries print their
-// warnings there themselves. A memory file never blocks a writer, however much is said.
-class TQuietStandardError {
-  public:
-    TQuietStandardError() {
-        ::fflush(stderr);
-        Saved_ = ::dup(2);
-        const int Sink = ::memfd_create("photo-decoder-messages", MFD_CLOEXEC);
-        if (Saved_ >= 0 && Sink >= 0) ::dup2(Sink, 2);
-        if (Sink >= 0) ::close(Sink);
-    }
-    ~TQuietStandardError() {
-        ::fflush(stderr);
-        if (Saved_ >= 0) {
-            ::dup2(Saved_, 2);
-            ::close(Saved_);
-        }
-    }
-    TQuietStandardError(const TQuietStandardError&) = delete;
-    TQuietStandardError& operator=(const TQuietStandardError&) = delete;
-
-  private:
-    int Saved_ = -1;
-};
-
 uint32_t ReductionFor(uint64_t Width, uint64_t Height) {
     uint32_t Reduction = 1;
     while (Reduction < 8 &&
@@ -52,14 +22,6 @@ uint32_t ReductionFor(uint64_t Width, uint64_t Height) {
                MaxDecodedPixels)
         Reduction *= 2;
     return Reduction;
-}
-
-int DecodeFlags(uint32_t Reduction) {
-    const int Color = Reduction == 8   ? cv::IMREAD_REDUCED_COLOR_8
-                      : Reduction == 4 ? cv::IMREAD_REDUCED_COLOR_4
-                      : Reduction == 2 ? cv::IMREAD_REDUCED_COLOR_2
-                                       : cv::IMREAD_COLOR;
-    return Color | cv::IMREAD_IGNORE_ORIENTATION;
 }
 
 // Turns the stored pixels as EXIF orientation 1 to 8 says, to the photo as displayed.
@@ -118,23 +80,9 @@ TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name) {
     Read.Info = ReadPhotoInfo(Bytes);
     Read.Reduction = ReductionFor(Header.Width, Header.Height);
     cv::Mat Stored;
-    {
-        TQuietStandardError Quiet;
-        cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
-        // OpenCV would decode a PNG whole before scaling it down.
-        const bool RowByRow =
-            Header.Kind == TImageKind::Png && Read.Reduction > 1 &&
-            DecodePngReduced(Bytes, Read.Reduction, Stored) != TPngReduced::Interlaced;
-        if (!RowByRow) {
-            try {
-                const cv::Mat Data(1, int(Bytes.size()), CV_8U, const_cast<char*>(Bytes.data()));
-                Stored = cv::imdecode(Data, DecodeFlags(Read.Reduction));
-            } catch (const cv::Exception&) {
-                Stored.release();
-            }
-        }
-    }
-    if (Stored.empty() || Stored.type() != CV_8UC3)
+    const bool Decoded = Header.Kind == TImageKind::Png ? DecodePng(Bytes, Read.Reduction, Stored)
+                                                        : DecodeJpeg(Bytes, Read.Reduction, Stored);
+    if (!Decoded || Stored.empty() || Stored.type() != CV_8UC3)
         return Fault(Name, "cannot be decoded: a damaged image");
     const cv::Mat Shown = Oriented(Stored, Read.Info.Orientation);
     Stored.release();

@@ -11,8 +11,8 @@
 
 // A photo of more pixels than this is decoded at a half, a quarter or an eighth of its size, the
 // largest that stays within it; the decoder scales while it decodes (a JPEG by its own scaled
-// decoding, a PNG row by row, PhotoReadPng.h), so memory stays bounded. An interlaced PNG is the
-// exception: it is decoded whole, then scaled.
+// decoding, PhotoReadJpeg.h, a PNG row by row, PhotoReadPng.h), so memory stays bounded. An
+// interlaced PNG is the exception: it is decoded whole, then scaled.
 inline constexpr uint64_t MaxDecodedPixels = 64'000'000;
 // A header claiming more pixels than this is refused before anything is decoded.
 inline constexpr uint64_t MaxClaimedPixels = 1'000'000'000;
@@ -27,7 +27,8 @@ struct TPhotoRead {
 };
 
 // Reads the regular file at Path; anything else (a pipe, a device, a folder) is refused without
-// being read, so it can never hang. The image decoders' own warnings are kept off standard error.
+// being read, so it can never hang. The image decoders print nothing: a fault is the one line of
+// Error.
 TPhotoRead ReadPhoto(const std::string& Path);
 
 // The same for a file's bytes already in memory; Name is what messages call it.

@@ -30,11 +30,12 @@ void Warn(png_structp, png_const_charp) {}
 struct TReduce {
     uint32_t Reduction = 1;
     uint32_t Width = 0, Height = 0;  // the file's
-    std::vector<uint8_t> Row;        // one file row, blue, green, red
+    std::vector<uint8_t> Rows;       // one file row, blue, green, red; an interlaced file's all
     std::vector<uint32_t> Sums;      // one output row's sums, three a pixel
     cv::Mat* Out = nullptr;
 
-    void Add(uint32_t Y) {
+    // File row Y, its pixels at Row.
+    void Add(uint32_t Y, const uint8_t* Row) {
         const uint32_t OutWidth = uint32_t(Out->cols);
         for (uint32_t X = 0; X < Width; ++X) {
             uint32_t* S = &Sums[size_t(X / Reduction) * 3];
@@ -59,11 +60,13 @@ struct TReduce {
 
 // Decodes with libpng, which reports a fault by a long jump back here: nothing in this frame
 // needs a destructor, what it fills lives in the caller's.
-TPngReduced Decode(png_structp Png, png_infop Info, TSource& Source, TReduce& Reduce) {
-    if (setjmp(png_jmpbuf(Png))) return TPngReduced::Damaged;
+bool Decode(png_structp Png, png_infop Info, TSource& Source, TReduce& Reduce,
+            std::vector<png_bytep>& RowStarts) {
+    if (setjmp(png_jmpbuf(Png))) return false;
     png_set_read_fn(Png, &Source, ReadBytes);
     png_read_info(Png, Info);
-    if (png_get_interlace_type(Png, Info) != PNG_INTERLACE_NONE) return TPngReduced::Interlaced;
+    const bool Interlaced = png_get_interlace_type(Png, Info) != PNG_INTERLACE_NONE;
+    if (Interlaced) png_set_interlace_handling(Png);
     png_set_expand(Png);
     png_set_strip_16(Png);
     png_set_strip_alpha(Png);
@@ -72,30 +75,40 @@ TPngReduced Decode(png_structp Png, png_infop Info, TSource& Source, TReduce& Re
     png_read_update_info(Png, Info);
     Reduce.Width = png_get_image_width(Png, Info);
     Reduce.Height = png_get_image_height(Png, Info);
-    if (png_get_rowbytes(Png, Info) != size_t(Reduce.Width) * 3) return TPngReduced::Damaged;
+    const size_t RowBytes = size_t(Reduce.Width) * 3;
+    if (png_get_rowbytes(Png, Info) != RowBytes) return false;
     const uint32_t R = Reduce.Reduction;
     Reduce.Out->create(int((Reduce.Height + R - 1) / R), int((Reduce.Width + R - 1) / R), CV_8UC3);
-    Reduce.Row.resize(size_t(Reduce.Width) * 3);
     Reduce.Sums.assign(size_t(Reduce.Out->cols) * 3, 0);
-    for (uint32_t Y = 0; Y < Reduce.Height; ++Y) {
-        png_read_row(Png, Reduce.Row.data(), nullptr);
-        Reduce.Add(Y);
+    if (!Interlaced) {
+        Reduce.Rows.resize(RowBytes);
+        for (uint32_t Y = 0; Y < Reduce.Height; ++Y) {
+            png_read_row(Png, Reduce.Rows.data(), nullptr);
+            Reduce.Add(Y, Reduce.Rows.data());
+        }
+        return true;
     }
-    return TPngReduced::Read;
+    Reduce.Rows.resize(RowBytes * Reduce.Height);
+    RowStarts.resize(Reduce.Height);
+    for (uint32_t Y = 0; Y < Reduce.Height; ++Y) RowStarts[Y] = &Reduce.Rows[RowBytes * Y];
+    png_read_image(Png, RowStarts.data());
+    for (uint32_t Y = 0; Y < Reduce.Height; ++Y) Reduce.Add(Y, RowStarts[Y]);
+    return true;
 }
 
 }  // namespace
 
-TPngReduced DecodePngReduced(std::string_view Bytes, uint32_t Reduction, cv::Mat& Out) {
+bool DecodePng(std::string_view Bytes, uint32_t Reduction, cv::Mat& Out) {
     png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
-    if (!Png) return TPngReduced::Damaged;
+    if (!Png) return false;
     png_infop Info = png_create_info_struct(Png);
     TSource Source{Bytes, 0};
     TReduce Reduce;
     Reduce.Reduction = Reduction < 1 ? 1 : Reduction;
     Reduce.Out = &Out;
-    const TPngReduced Result = Info ? Decode(Png, Info, Source, Reduce) : TPngReduced::Damaged;
+    std::vector<png_bytep> RowStarts;
+    const bool Read = Info && Decode(Png, Info, Source, Reduce, RowStarts);
     png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
-    if (Result != TPngReduced::Read) Out.release();
-    return Result;
+    if (!Read) Out.release();
+    return Read;
 }

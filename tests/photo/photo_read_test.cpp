@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <turbojpeg.h>
 
+#include <algorithm>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
 
 #include "ExifWriting.h"
 #include "PhotoRead.h"
+#include "PhotoReadJpeg.h"
+#include "PhotoReadPng.h"
 #include "TempFolder.h"
 
 namespace {
@@ -113,9 +118,11 @@ TEST(PhotoRead, ReadsAHugePhotoScaled) {
 
 // A PNG written a row at a time, so that a photo of any size costs the test only its rows (and,
 // flat, little on disk):
-// Width x Height pixels of BitDepth (8 or 16) bits, colour or gray with alpha, each row from Row.
+// Width x Height pixels of BitDepth (8 or 16) bits, colour or gray with alpha, each row from Row,
+// interlaced or not.
 template <typename TRow>
-std::string PngByRows(uint32_t Width, uint32_t Height, int BitDepth, bool Colour, TRow Row) {
+std::string PngByRows(uint32_t Width, uint32_t Height, int BitDepth, bool Colour, TRow Row,
+                      bool Interlaced = false) {
     std::string Bytes;
     png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop Info = png_create_info_struct(Png);
@@ -127,15 +134,18 @@ std::string PngByRows(uint32_t Width, uint32_t Height, int BitDepth, bool Colour
         },
         nullptr);
     png_set_IHDR(Png, Info, Width, Height, BitDepth,
-                 Colour ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY_ALPHA, PNG_INTERLACE_NONE,
+                 Colour ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY_ALPHA,
+                 Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(Png, 1);
     png_write_info(Png, Info);
+    const int Passes = png_set_interlace_handling(Png);
     std::vector<uint8_t> Bytes8(size_t(Width) * 3 * 2);
-    for (uint32_t Y = 0; Y < Height; ++Y) {
-        Row(Y, Bytes8);
-        png_write_row(Png, Bytes8.data());
-    }
+    for (int Pass = 0; Pass < Passes; ++Pass)
+        for (uint32_t Y = 0; Y < Height; ++Y) {
+            Row(Y, Bytes8);
+            png_write_row(Png, Bytes8.data());
+        }
     png_write_end(Png, Info);
     png_destroy_write_struct(&Png, &Info);
     return Bytes;
@@ -198,6 +208,87 @@ std::string PngBomb() {
     Patch(Png, 16, 100000, 4);
     Patch(Png, 20, 100000, 4);
     return Png;
+}
+
+// A scene with edges and gradients in every colour, so that any difference in decoding shows.
+cv::Mat Scene(int Width, int Height) {
+    cv::Mat Photo(Height, Width, CV_8UC3);
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X) {
+            uint8_t* P = Photo.ptr<uint8_t>(Y, X);
+            P[0] = uint8_t(X * 255 / Width);
+            P[1] = uint8_t((X / 7 + Y / 5) % 2 ? 220 : 30);
+            P[2] = uint8_t(Y * 255 / Height);
+        }
+    return Photo;
+}
+
+// The same scene as a CMYK JPEG, inks inverted as Adobe stores them.
+std::string CmykJpeg(const cv::Mat& Bgr) {
+    std::vector<uint8_t> Cmyk(size_t(Bgr.total()) * 4);
+    for (size_t I = 0; I < Bgr.total(); ++I) {
+        const uint8_t* P = Bgr.ptr<uint8_t>() + 3 * I;
+        const uint8_t K = std::max({P[0], P[1], P[2]});  // inverted black: the brightest ink
+        Cmyk[4 * I] = P[2], Cmyk[4 * I + 1] = P[1], Cmyk[4 * I + 2] = P[0], Cmyk[4 * I + 3] = K;
+    }
+    tjhandle Handle = tjInitCompress();
+    unsigned char* Out = nullptr;
+    unsigned long Size = 0;
+    const int Result = tjCompress2(Handle, Cmyk.data(), Bgr.cols, 0, Bgr.rows, TJPF_CMYK, &Out,
+                                   &Size, TJSAMP_444, 90, 0);
+    std::string Bytes = Result == 0 ? std::string(reinterpret_cast<char*>(Out), Size) : "";
+    tjFree(Out);
+    tjDestroy(Handle);
+    return Bytes;
+}
+
+// The photo's decoders give the pixels OpenCV's own codecs give, at every scale of a JPEG: colour,
+// gray and CMYK. An interlaced PNG gives what the same PNG does written plainly.
+TEST(PhotoRead, DecodesAsOpenCvsCodecsDo) {
+    const cv::Mat Photo = Scene(203, 157);
+    cv::Mat Gray;
+    cv::cvtColor(Photo, Gray, cv::COLOR_BGR2GRAY);
+    const std::string Cmyk = CmykJpeg(Photo);
+    ASSERT_FALSE(Cmyk.empty());
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } Jpegs[] = {
+        {"colour", Encoded(Photo, ".jpg")}, {"gray", Encoded(Gray, ".jpg")}, {"cmyk", Cmyk}};
+    const std::pair<uint32_t, int> Scales[] = {{1, cv::IMREAD_COLOR},
+                                               {2, cv::IMREAD_REDUCED_COLOR_2},
+                                               {4, cv::IMREAD_REDUCED_COLOR_4},
+                                               {8, cv::IMREAD_REDUCED_COLOR_8}};
+    for (const auto& Jpeg : Jpegs)
+        for (const auto& [Reduction, Flag] : Scales) {
+            SCOPED_TRACE(std::string(Jpeg.What) + " at 1/" + std::to_string(Reduction));
+            const cv::Mat Data(1, int(Jpeg.Bytes.size()), CV_8U, (void*)Jpeg.Bytes.data());
+            const cv::Mat Want = cv::imdecode(Data, Flag | cv::IMREAD_IGNORE_ORIENTATION);
+            cv::Mat Got;
+            ASSERT_TRUE(DecodeJpeg(Jpeg.Bytes, Reduction, Got));
+            ASSERT_EQ(Got.size(), Want.size());
+            ASSERT_EQ(Got.type(), CV_8UC3);
+            EXPECT_EQ(cv::norm(Got, Want, cv::NORM_INF), 0);
+        }
+
+    const auto Rows = [&](uint32_t Y, auto& Row) {
+        for (int X = 0; X < Photo.cols; ++X) {
+            const uint8_t* P = Photo.ptr<uint8_t>(int(Y), X);
+            Row[size_t(X) * 3] = P[2], Row[size_t(X) * 3 + 1] = P[1], Row[size_t(X) * 3 + 2] = P[0];
+        }
+    };
+    const std::string Plain = PngByRows(203, 157, 8, true, Rows);
+    const std::string Interlaced = PngByRows(203, 157, 8, true, Rows, true);
+    for (const uint32_t Reduction : {1u, 2u}) {
+        cv::Mat FromPlain, FromInterlaced;
+        ASSERT_TRUE(DecodePng(Plain, Reduction, FromPlain));
+        ASSERT_TRUE(DecodePng(Interlaced, Reduction, FromInterlaced));
+        ASSERT_EQ(FromInterlaced.size(), FromPlain.size());
+        EXPECT_EQ(cv::norm(FromInterlaced, FromPlain, cv::NORM_INF), 0) << Reduction;
+    }
+    cv::Mat Whole;
+    ASSERT_TRUE(DecodePng(Interlaced, 1, Whole));
+    EXPECT_EQ(cv::norm(Whole, Photo, cv::NORM_INF), 0);
 }
 
 TEST(PhotoRead, RefusesEveryFaultInOneLineNamingTheFile) {
