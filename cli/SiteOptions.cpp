@@ -100,8 +100,7 @@ TSiteResolution ResolveSiteChart(const TChartOptions& Options, const TGazetteer&
         Request.PlaceName = Places.Label(*Request.Place);
         if (Found.size() > 1)
             Notes.push_back(Quoted(*Options.Place) + " names " + std::to_string(Found.size()) +
-                            " places; taking " + Request.PlaceName + " (" + Request.Place->Country +
-                            ")");
+                            " places; taking " + Places.OwnLabel(*Request.Place));
     }
     if (Options.LatitudeGiven) Request.Latitude = Options.Latitude;
     Request.Longitude = Options.Longitude;

@@ -175,17 +175,29 @@ std::vector<const TPlace*> TGazetteer::Search(std::string_view Query, std::size_
     return Result;
 }
 
+std::string TGazetteer::FirstLabel(const TPlace& Place, const std::vector<std::string>& Tries,
+                                   bool Alone) const {
+    for (const std::string& Try : Tries) {
+        const std::vector<const TPlace*> Found = Match(Try, false, Alone ? 2 : 1);
+        if (!Found.empty() && Found[0] == &Place && (!Alone || Found.size() == 1)) return Try;
+    }
+    return Tries.back();
+}
+
 std::string TGazetteer::Label(const TPlace& Place) const {
     std::vector<std::string> Tries{Place.Name};
     if (!Place.Region.empty()) Tries.push_back(Place.Name + ", " + Place.Region);
     Tries.push_back(Place.Name + ", " + Place.Country);
     if (!Place.Region.empty())
         Tries.push_back(Place.Name + ", " + Place.Region + ", " + Place.Country);
-    for (const std::string& Try : Tries) {
-        const std::vector<const TPlace*> Found = Match(Try, false, 1);
-        if (!Found.empty() && Found[0] == &Place) return Try;
-    }
-    return Tries.back();
+    return FirstLabel(Place, Tries, false);
+}
+
+std::string TGazetteer::OwnLabel(const TPlace& Place) const {
+    std::vector<std::string> Tries{Place.Name + ", " + Place.Country};
+    if (!Place.Region.empty())
+        Tries.push_back(Place.Name + ", " + Place.Region + ", " + Place.Country);
+    return FirstLabel(Place, Tries, true);
 }
 
 std::vector<std::string> TGazetteer::NearNames(std::string_view Query, std::size_t Max) const {

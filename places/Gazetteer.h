@@ -63,6 +63,9 @@ class TGazetteer {
     // The shortest of "NAME", "NAME, REGION", "NAME, COUNTRY" and "NAME, REGION, COUNTRY" that
     // Find answers with this place first: the name alone unless a place before it shares it.
     std::string Label(const TPlace& Place) const;
+    // The shorter of "NAME, COUNTRY" and "NAME, REGION, COUNTRY" that Find answers with this
+    // place alone: how to ask for it among the places that share its name.
+    std::string OwnLabel(const TPlace& Place) const;
 
   private:
     // A folded name or region: a stretch of KeyText_.
@@ -101,6 +104,10 @@ class TGazetteer {
     // also known by, then the more populous first; Own tells which the name was.
     bool RanksBefore(uint32_t A, bool AOwn, uint32_t B, bool BOwn) const;
     std::vector<const TPlace*> Match(std::string_view Query, bool Prefixes, std::size_t Max) const;
+    // The first of Tries that Find answers with Place first (Alone: with Place only); the last
+    // when none does.
+    std::string FirstLabel(const TPlace& Place, const std::vector<std::string>& Tries,
+                           bool Alone) const;
 
     // While LoadFor reads: the first words of the names it keeps places for; empty keeps all.
     std::vector<std::string> OnlyFirstWords_;

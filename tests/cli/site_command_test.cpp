@@ -95,7 +95,15 @@ TEST_F(ChartCommand, AmbiguousPlaceTakesTheMostPopulousAndSaysSo) {
     const QList<QByteArray> Err = Lines(R.Err);
     ASSERT_EQ(Err.size(), 1) << R.Err.toStdString();
     EXPECT_TRUE(Err[0].startsWith("helivar-chart: \"paris\" names ")) << Err[0].toStdString();
-    EXPECT_TRUE(Err[0].contains("France")) << Err[0].toStdString();
+    // The place taken is named as --place takes it: asked so, it is that place and no other.
+    const qsizetype Taking = Err[0].indexOf("; taking ");
+    ASSERT_GE(Taking, 0) << Err[0].toStdString();
+    const QString Taken = QString::fromUtf8(Err[0].mid(Taking + 9));
+    EXPECT_EQ(Taken, QStringLiteral("Paris, France"));
+    const TRun Again = RunChart({"--place", Taken, "--year", "2027", "-o", Path("again.csv")});
+    ASSERT_EQ(Again.Status, 0) << Again.Err.toStdString();
+    EXPECT_TRUE(Again.Err.isEmpty()) << Again.Err.toStdString();
+    EXPECT_EQ(ReadFile("again.csv"), ReadFile("c.csv"));
     // Paris 2.35 E on CET/CEST: 21 June's sunrise at 05:46 CEST, 03:46 UTC (hand calculation).
     const QList<QByteArray> Rows = Lines(ReadFile("c.csv"));
     ASSERT_GT(Rows.size(), 1);
