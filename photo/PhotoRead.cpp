@@ -82,8 +82,7 @@ TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name) {
     cv::Mat Stored;
     const bool Decoded = Header.Kind == TImageKind::Png ? DecodePng(Bytes, Read.Reduction, Stored)
                                                         : DecodeJpeg(Bytes, Read.Reduction, Stored);
-    if (!Decoded || Stored.empty() || Stored.type() != CV_8UC3)
-        return Fault(Name, "cannot be decoded: a damaged image");
+    if (!Decoded) return Fault(Name, "cannot be decoded: a damaged image");
     const cv::Mat Shown = Oriented(Stored, Read.Info.Orientation);
     Stored.release();
 

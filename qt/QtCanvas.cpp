@@ -11,6 +11,17 @@ QColor ToQColor(TColor Colour) {
     return QColor(int(Colour & 0xFF), int((Colour >> 8) & 0xFF), int((Colour >> 16) & 0xFF));
 }
 
+namespace {
+
+QPolygon ToQPolygon(const std::vector<TIntPoint>& Points) {
+    QPolygon Shape;
+    Shape.reserve(qsizetype(Points.size()));
+    for (const TIntPoint& P : Points) Shape << QPoint(P.X, P.Y);
+    return Shape;
+}
+
+}  // namespace
+
 TQtCanvas::TQtCanvas(QPainter& Painter) : Painter_(Painter) {}
 
 void TQtCanvas::ApplyPen() {
@@ -82,11 +93,8 @@ void TQtCanvas::Polyline(const std::vector<TIntPoint>& Points) {
         return;
     }
     ApplyPen();
-    QPolygon Line;
-    Line.reserve(qsizetype(Points.size()));
-    for (const TIntPoint& P : Points) Line << QPoint(P.X, P.Y);
-    Painter_.drawPolyline(Line);
-    Current_ = Line.back();
+    Painter_.drawPolyline(ToQPolygon(Points));
+    Current_ = QPoint(Points.back().X, Points.back().Y);
 }
 
 void TQtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
@@ -105,10 +113,7 @@ void TQtCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
 void TQtCanvas::Polygon(const std::vector<TIntPoint>& Points) {
     ApplyPen();
     ApplyBrush();
-    QPolygon Shape;
-    Shape.reserve(qsizetype(Points.size()));
-    for (const TIntPoint& P : Points) Shape << QPoint(P.X, P.Y);
-    Painter_.drawPolygon(Shape, Qt::OddEvenFill);
+    Painter_.drawPolygon(ToQPolygon(Points), Qt::OddEvenFill);
 }
 
 void TQtCanvas::DrawRaster(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, const TRaster& Raster) {
