@@ -236,6 +236,23 @@ TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
     }
 }
 
+// --photo-info writes text: into any file but one named as an image.
+TEST_F(PhotoCommand, PhotoInfoWritesTextToAnyFileButAnImage) {
+    const QString Photo = WritePhoto(
+        "plain.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
+    for (const char* Name : {"info.txt", "info", "info.csv"}) {
+        const TRun R = RunChart({"--photo", Photo, "--photo-info", "-o", Path(Name)});
+        EXPECT_EQ(R.Status, 0) << Name << ": " << R.Err.toStdString();
+        EXPECT_EQ(ReadFile(Name), "taken: not stated\nplace: not stated\n") << Name;
+    }
+    for (const char* Name : {"info.png", "info.PDF", "info.svg", "info.jpg"}) {
+        const TRun R = RunChart({"--photo", Photo, "--photo-info", "-o", Path(Name)});
+        EXPECT_EQ(R.Status, 2) << Name;
+        EXPECT_TRUE(R.Err.contains("named as an image")) << R.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path(Name))) << Name;
+    }
+}
+
 TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
     const std::string Plain = RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid));
     const TRun None = RunChart({"--photo", WritePhoto("plain.jpg", Plain), "--photo-info"});
