@@ -132,6 +132,10 @@ std::string CheckTogether(TOptionParse& Parse, const std::vector<const TOptionRo
 
 }  // namespace
 
+std::string ChartYearRange() {
+    return std::to_string(FirstChartYear) + " to " + std::to_string(LastChartYear);
+}
+
 const char* const ChartUsage = UsageLine(TOptionProgram::Chart).c_str();
 
 TParsedArguments ParseChartArguments(const std::vector<std::string>& Args, TOptionProgram Program) {

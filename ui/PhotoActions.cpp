@@ -158,5 +158,5 @@ void TPhotoActions::Update() {
     PhotoMenu->setEnabled(Picture_ != nullptr);
     HideShow->setChecked(Form_.View.Picture != nullptr);
     Align->setChecked(Aligning_);
-    SunAtPhotoTime->setEnabled(Picture_ && Info_.Taken && Form_.View.Site);
+    SunAtPhotoTime->setEnabled(Picture_ && ChartTaken() && Form_.View.Site);
 }

@@ -65,6 +65,8 @@ class TPhotoActions : public QObject {
     const std::shared_ptr<const TPhotoPicture>& Picture() const { return Picture_; }
 
   private:
+    // When the photo was taken, if its year is one the charts draw; else none.
+    std::optional<TPhotoClock> ChartTaken() const;
     // The zone of the UTC offset the photo states; none when it states none.
     static std::optional<TChartZone> PhotoClockZone(const TPhotoInfo& Info);
     void Show(const TChartView& Next);

@@ -19,11 +19,10 @@
 
 namespace {
 
-// The instant the photo was taken, UTC seconds: by the offset it states, else on the chart's
+// The instant the photo was taken at T, UTC seconds: by the offset it states, else on the chart's
 // civil clock; none for a time that clock skips.
-std::optional<int64_t> TakenUtc(const TPhotoInfo& Info, const std::optional<TChartZone>& Stated,
+std::optional<int64_t> TakenUtc(const TPhotoClock& T, const std::optional<TChartZone>& Stated,
                                 const TSiteChartSettings& Settings) {
-    const TPhotoClock& T = *Info.Taken;
     return TChartClock(Stated ? *Stated : Settings.Zone, T.Year, TClockKind::Civil)
         .ToUtc({T.Year, T.Month, T.Day}, T.Hour * 3600 + T.Minute * 60 + T.Second);
 }
@@ -100,9 +99,10 @@ void TPhotoActions::TraceAgainClick() {
 }
 
 void TPhotoActions::SunAtPhotoTimeClick() {
-    if (!Picture_ || !Info_.Taken || !Form_.View.Site) return;
+    const std::optional<TPhotoClock> Taken = ChartTaken();
+    if (!Picture_ || !Taken || !Form_.View.Site) return;
     const TSiteChartSettings& Settings = Form_.View.Site->Settings();
-    const std::optional<int64_t> Utc = TakenUtc(Info_, PhotoClockZone(Info_), Settings);
+    const std::optional<int64_t> Utc = TakenUtc(*Taken, PhotoClockZone(Info_), Settings);
     if (!Utc) {
         Form_.Dialogs.Warning(
             QStringLiteral("The photo's time does not occur on the chart's clock: not turned"));

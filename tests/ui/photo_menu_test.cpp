@@ -20,6 +20,7 @@
 #include "ChartImage.h"
 #include "ChartMenu.h"
 #include "ChartPlan.h"
+#include "CivilCalendar.h"
 #include "ExifWriting.h"
 #include "HorizonProfile.h"
 #include "PhotoActions.h"
@@ -403,6 +404,25 @@ TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
     EXPECT_EQ(Site.Year, 2026);
     EXPECT_EQ(Site.Zone.Name(), "UTC+02:00");
     EXPECT_NE(Form->View.Picture, nullptr);
+}
+
+// A capture year no chart draws (9999) is not the chart's year nor the sun's time: the chart
+// for the photo's place keeps this year, and Sun at Photo Time stays greyed.
+TEST_F(PhotoMenuTest, ACaptureYearOutsideTheChartsYearsIsNotUsed) {
+    PhotoPath = Write("future.jpg", WithExif(StreetFisheye(), [](Exiv2::ExifData& Exif) {
+                          TakenAtFiftyTwoThirtyNorth(Exif);
+                          Exif["Exif.Photo.DateTimeOriginal"] = "9999:06:21 12:30:05";
+                      }));
+    Answer = true;
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("9999 lies outside 1900 to 2100")))
+        << Questions[0].toStdString();
+    ASSERT_NE(Form->View.Site, nullptr);
+    EXPECT_EQ(Form->View.Site->Settings().Year, CurrentUtcYear());
+    Form->PhotoActions->Update();
+    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
