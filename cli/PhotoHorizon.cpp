@@ -42,6 +42,13 @@ std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, boo
         return {};
     }
     if (Options.PhotoCircle) {
+        // Checked in the file's pixels, those the option is given in.
+        const double W = double(Read.Image.Width) * Read.Reduction;
+        const double H = double(Read.Image.Height) * Read.Reduction;
+        if (!CircleMostlyOnPhoto(*Options.PhotoCircle, W, H))
+            return "--photo-circle: the circle does not lie mostly within the photo (" +
+                   FormatReal(W, 1, 0) + " x " + FormatReal(H, 1, 0) +
+                   " pixels); give its centre and radius in the photo's pixels";
         Geometry.Circle = {Options.PhotoCircle->Cx * Scale, Options.PhotoCircle->Cy * Scale,
                            Options.PhotoCircle->R * Scale};
         return {};
@@ -104,11 +111,13 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
     Result.Error = PlaceOnSky(Options, Read, GuessCircle, Geometry, Result);
     if (!Result.Error.empty()) return Result;
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
-    // A guessed circle may trace nothing until it is aligned.
-    if (!Trace.Error.empty() && !Result.CircleGuessed) {
+    // A guessed circle may trace nothing until it is aligned; a photo without sky never traces.
+    if (!Trace.Error.empty() && (!Result.CircleGuessed || !Trace.SkyFound)) {
         Result.Error = *Options.Photo + ": " + Trace.Error;
         return Result;
     }
+    const std::string& Said = Trace.Error.empty() ? Trace.Note : Trace.Error;
+    if (!Said.empty()) Result.TraceNote = *Options.Photo + ": " + Said;
     Result.Profile = std::move(Trace.Profile);
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;

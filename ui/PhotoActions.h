@@ -85,6 +85,7 @@ class TPhotoActions : public QObject {
     std::string PhotoName_;                          // the file name without its folder
     TPhotoInfo Info_;                                // what its EXIF says
     std::shared_ptr<const THorizonProfile> Traced_;  // the profile traced last
+    std::string TracedFrom_;                         // the file name it was traced from
     bool Aligning_ = false;
     TPhotoGeometry AlignStart_;       // what Escape goes back to
     std::optional<TAlignGrab> Grab_;  // while a drag runs

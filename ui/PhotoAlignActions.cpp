@@ -96,6 +96,8 @@ void TPhotoActions::TraceAgainClick() {
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
     ShowTraced(Form_.View, Trace.Profile);
+    if (!Trace.Note.empty())
+        Form_.Dialogs.Warning(QString::fromStdString(PhotoName_ + ": " + Trace.Note));
 }
 
 void TPhotoActions::SunAtPhotoTimeClick() {

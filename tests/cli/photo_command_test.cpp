@@ -85,6 +85,11 @@ TEST_F(PhotoCommand, BadPhotoOptionsExitTwoInOneLineAndWriteNothing) {
         {{"--photo", Pano, "--lens", "panorama", "--photo-circle", "1,2,3"},
          "--photo-circle is for a fisheye lens"},
         {{"--photo", Sky, "--photo-horizon-row", "100"}, "for --lens panorama only"},
+        // Circles a trace could never walk, or that show little of the photo.
+        {{"--photo", Sky, "--photo-circle", "1e308,1e308,1e308"}, "(600 x 600 pixels)"},
+        {{"--photo", Sky, "--photo-circle", "1e300,1e300,1e300"}, "(600 x 600 pixels)"},
+        {{"--photo", Sky, "--photo-circle", "500,500,1e9"}, "does not lie mostly within"},
+        {{"--photo", Sky, "--photo-circle", "0,0,280"}, "does not lie mostly within"},
         {{"--photo", Pano, "--lens", "panorama", "--photo-horizon-row", "360"},
          "below the photo's last row"},
         // A panorama has no black border to find a circle in.
@@ -234,6 +239,48 @@ TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
         EXPECT_GT(Mirror.blue(), 225);  // the sky's blue, never the building's
         EXPECT_GT(Mirror.blue() - Mirror.red(), 20);
     }
+}
+
+// A photo that shows no sky traces no horizon; one that shows nothing but sky traces the open
+// horizon and says so.
+TEST_F(PhotoCommand, NoSkyIsRefusedAndOnlySkyIsTheOpenHorizon) {
+    const auto Solid = [&](const char* Name, int W, int H, int Grey) {
+        QImage Image(W, H, QImage::Format_RGB32);
+        Image.fill(QColor(Grey, Grey, Grey));
+        EXPECT_TRUE(Image.save(Path(QString::fromLatin1(Name)), "PNG"));
+        return Path(QString::fromLatin1(Name));
+    };
+    const QString Out = Path("traced.txt");
+    const struct {
+        QStringList Args;
+        const char* Shown;
+    } Refused[] = {
+        {{"--photo", Solid("cap.png", 600, 600, 0), "--photo-circle", "300,300,280"},
+         "no sky found"},
+        {{"--photo", Solid("grey.png", 600, 600, 128), "--photo-circle", "300,300,280"},
+         "no sky found"},
+        {{"--photo", Solid("grey-pano.png", 720, 360, 128), "--lens", "panorama"}, "no sky found"},
+        {{"--photo", Solid("white-pano.png", 720, 360, 230), "--lens", "panorama"},
+         "no line between sky and ground"},
+    };
+    for (const auto& C : Refused) {
+        const TRun R = RunChart(QStringList(C.Args) << "--format"
+                                                    << "horizon"
+                                                    << "-o" << Out);
+        EXPECT_EQ(R.Status, 2) << C.Shown;
+        EXPECT_TRUE(R.Err.contains(C.Shown)) << R.Err.toStdString();
+        EXPECT_EQ(Lines(R.Err).size(), 1) << R.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(Out));
+    }
+
+    const QString Clear =
+        WritePhoto("clear.jpg", RenderSkyPhoto({}, SmallFisheye(TRenderLens::Equisolid)));
+    const TRun R = RunChart({"--photo", Clear, "--format", "horizon", "-o", Out});
+    ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
+    EXPECT_TRUE(R.Err.contains("clear.jpg: ") && R.Err.contains("the horizon is open"))
+        << R.Err.toStdString();
+    for (const double Elevation : ProfileOfFile(ReadFile("traced.txt")))
+        ASSERT_NEAR(Elevation, 0, 0.5);
 }
 
 // --photo-info writes text: into any file but one named as an image.
