@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
 
 // What a photo's scores show.
 enum class TSkyFinding {
