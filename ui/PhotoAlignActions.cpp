@@ -10,6 +10,7 @@
 #include "ChartMenu.h"
 #include "HorizonTrace.h"
 #include "PhotoActions.h"
+#include "PhotoFault.h"
 #include "PhotoPicture.h"
 #include "SUNMAIN2.h"
 #include "ScreenChart.h"
@@ -88,7 +89,12 @@ void TPhotoActions::LandmarkClick() {
 
 void TPhotoActions::TraceAgainClick() {
     if (!Picture_) return;
-    const THorizonTrace Trace = TraceHorizon(Picture_->Image(), Picture_->Geometry());
+    THorizonTrace Trace;
+    try {
+        Trace = TraceHorizon(Picture_->Image(), Picture_->Geometry());
+    } catch (...) {
+        Trace.Error = CaughtPhotoFault(PhotoName_);
+    }
     if (!Trace.Error.empty()) {
         Form_.Dialogs.Warning(QStringLiteral("The photo was not traced: ") +
                               QString::fromStdString(Trace.Error));
@@ -114,8 +120,15 @@ void TPhotoActions::SunAtPhotoTimeClick() {
             "At the photo's time the sun was below the horizon of the chart's site: not turned"));
         return;
     }
-    const std::optional<double> Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(),
-                                                   Sun.ApparentElevation, Sun.CompassAzimuth);
+    std::optional<double> Turn;
+    try {
+        Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(), Sun.ApparentElevation,
+                           Sun.CompassAzimuth);
+    } catch (...) {
+        Form_.Dialogs.Warning(QStringLiteral("The photo was not turned: ") +
+                              QString::fromStdString(CaughtPhotoFault(PhotoName_)));
+        return;
+    }
     if (!Turn) {
         Form_.Dialogs.Warning(
             QStringLiteral("The photo does not show the sky around the sun's place: not turned"));

@@ -22,6 +22,7 @@
 #include "ChartPlan.h"
 #include "ExifWriting.h"
 #include "HorizonProfile.h"
+#include "HostilePhotos.h"
 #include "PhotoActions.h"
 #include "PhotoPicture.h"
 #include "SUNMAIN2.h"
@@ -142,6 +143,9 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
         {"tiny.jpg",
          RenderSkyPhoto(Street(false), {.Width = 40, .Height = 40, .Cx = 20, .Cy = 20, .R = 18}),
          TPhotoLens::Equisolid, "tiny.jpg"},
+        // Its header only, claiming 65000 x 15000 progressive: gigabytes to decode.
+        {"bomb.jpg", JpegHeaderOnly(true, 65000, 15000, 1), TPhotoLens::Equisolid,
+         "bomb.jpg: too large to read"},
         {"street.jpg", StreetFisheye(), std::nullopt, nullptr},
     };
     for (const auto& C : Cases) {
