@@ -6,7 +6,7 @@
 namespace {
 
 // Within 2 s here whatever the file holds; a photo of more needs a larger file.
-constexpr uint64_t BaseSamples = 600'000'000;
+constexpr uint64_t BaseSamples = 400'000'000;
 // A photo is stored in no fewer than 0.01 bytes a pixel (a flat JPEG); a file's work may grow
 // by 100 pixels, 300 samples, for each of its bytes.
 constexpr uint64_t SamplesPerByte = 300;

@@ -84,16 +84,16 @@ std::string PngFromChunks(const std::vector<std::pair<std::string, std::string>>
     std::string Png = "\x89PNG\r\n\x1A\n";
     for (const auto& [Type, Data] : Chunks) {
         const std::string Body = Type + Data;
-        const auto Crc = uint32_t(
-            crc32(0, reinterpret_cast<const Bytef*>(Body.data()), uInt(Body.size())));
+        const auto Crc =
+            uint32_t(crc32(0, reinterpret_cast<const Bytef*>(Body.data()), uInt(Body.size())));
         Png += BigEndian(uint32_t(Data.size()), 4) + Body + BigEndian(Crc, 4);
     }
     return Png;
 }
 
 std::string PngHeader(uint32_t Width, uint32_t Height, bool Interlaced, bool Colour) {
-    return BigEndian(Width, 4) + BigEndian(Height, 4) + char(Colour ? 8 : 1) + char(Colour ? 2 : 0) +
-           '\0' + '\0' + char(Interlaced ? 1 : 0);
+    return BigEndian(Width, 4) + BigEndian(Height, 4) + char(Colour ? 8 : 1) +
+           char(Colour ? 2 : 0) + '\0' + '\0' + char(Interlaced ? 1 : 0);
 }
 
 std::string JpegHeaderOnly(bool Progressive, uint32_t Width, uint32_t Height, int Scans) {
@@ -138,8 +138,8 @@ std::vector<THostilePhoto> HostilePhotos() {
 
 std::vector<THostilePhoto> CostliestPhotos() {
     return {{"most-work.png",
-             PngFromChunks({{"IHDR", PngHeader(14000, 14000)},
-                            {"IDAT", ZeroRows(14000, 14000 / 8)},
+             PngFromChunks({{"IHDR", PngHeader(11500, 11500)},
+                            {"IDAT", ZeroRows(11500, (11500 + 7) / 8)},
                             {"IEND", ""}}),
              nullptr},
             {"most-pixels.png",

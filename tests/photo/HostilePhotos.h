@@ -32,7 +32,7 @@ std::string JpegHeaderOnly(bool Progressive, uint32_t Width, uint32_t Height, in
 // baseline JPEG of 65000 x 15000 with no data.
 std::vector<THostilePhoto> HostilePhotos();
 
-// Small files at the edge of what the reader takes, for the benchmarks: a PNG of 14000 x 14000
+// Small files at the edge of what the reader takes, for the benchmarks: a PNG of 11500 x 11500
 // 1-bit gray (the most decoding a small file may ask) and one of 8000 x 8000 colour (the most
 // photo held, 64 megapixels read whole).
 std::vector<THostilePhoto> CostliestPhotos();
