@@ -252,6 +252,13 @@ TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
     EXPECT_EQ(Some.Status, 0) << Some.Err.toStdString();
     // 52 30' is 52.5 degrees; 13 15' west is 13.25.
     EXPECT_EQ(Some.Out, "taken: 2026-06-21 12:30:05 (UTC+02:00)\nplace: 52.5000 N, 13.2500 W\n");
+
+    // No pixel is decoded for it: an image no budget takes still tells its EXIF.
+    const std::string Bomb =
+        WithExif(JpegHeaderOnly(true, 65000, 15000, 1), TakenAtFiftyTwoThirtyNorth);
+    const TRun Info = RunChart({"--photo", WritePhoto("bomb.jpg", Bomb), "--photo-info"});
+    EXPECT_EQ(Info.Status, 0) << Info.Err.toStdString();
+    EXPECT_EQ(Info.Out, Some.Out);
 }
 
 // What rounds to nought is on no side of it: no "0.0000 S", no "-0.0 m".

@@ -16,6 +16,7 @@
 #include "ExifWriting.h"
 #include "HostilePhotos.h"
 #include "OrientedRows.h"
+#include "PhotoFault.h"
 #include "PhotoRead.h"
 #include "PhotoReadJpeg.h"
 #include "PhotoReadPng.h"
@@ -622,6 +623,27 @@ TEST(PhotoRead, ReadsExifByItsTypes) {
             EXPECT_EQ(Info.Taken->Day, *Case.Day);
         }
     }
+}
+
+// A library's exception is one line naming the photo, OpenCV's several lines of where and why
+// cut to the why.
+TEST(PhotoRead, ALibrarysExceptionIsOneLineNamingThePhoto) {
+    const auto Caught = [](auto Throw) {
+        try {
+            Throw();
+        } catch (...) {
+            return CaughtPhotoFault("sky.jpg");
+        }
+        return std::string();
+    };
+    const std::string OpenCv = Caught([] {
+        cv::Mat Small(2, 2, CV_8UC3), Other(3, 3, CV_8UC3), Sum;
+        cv::add(Small, Other, Sum);
+    });
+    EXPECT_EQ(OpenCv.rfind("sky.jpg: cannot be processed: ", 0), 0u) << OpenCv;
+    EXPECT_EQ(OpenCv.find('\n'), std::string::npos) << OpenCv;
+    EXPECT_EQ(Caught([] { throw std::bad_alloc(); }),
+              "sky.jpg: too large to read: not enough memory");
 }
 
 }  // namespace
