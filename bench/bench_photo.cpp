@@ -5,11 +5,11 @@
 // than they are worth.
 #include <benchmark/benchmark.h>
 
-#include "HorizonTrace.h"
-#include "HostilePhotos.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SyntheticSky.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

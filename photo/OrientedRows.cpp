@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OrientedRows.h"
+#include "photo/OrientedRows.h"
 
 #include <sys/mman.h>
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "PhotoImage.h"
+#include "photo/PhotoImage.h"
 
 class TOrientedRows {
   public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoBudget.h"
+#include "photo/PhotoBudget.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoFault.h"
+#include "photo/PhotoFault.h"
 
 #include <exception>
 #include <new>

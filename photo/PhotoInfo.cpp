@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoInfo.h"
+#include "photo/PhotoInfo.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "CivilCalendar.h"
+#include "clock/CivilCalendar.h"
 
 // Exiv2 0.27 hands its images out in std::auto_ptr.
 #pragma GCC diagnostic push

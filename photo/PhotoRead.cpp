@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoRead.h"
+#include "photo/PhotoRead.h"
 
-#include "ErrorText.h"
-#include "ImageHeader.h"
-#include "OrientedRows.h"
-#include "PhotoFault.h"
-#include "PhotoReadJpeg.h"
-#include "PhotoReadPng.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
+#include "output/ErrorText.h"
+#include "photo/ImageHeader.h"
+#include "photo/OrientedRows.h"
+#include "photo/PhotoFault.h"
+#include "photo/PhotoReadJpeg.h"
+#include "photo/PhotoReadPng.h"
 
 namespace {
 

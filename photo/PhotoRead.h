@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "PhotoBudget.h"
-#include "PhotoImage.h"
-#include "PhotoInfo.h"
+#include "photo/PhotoBudget.h"
+#include "photo/PhotoImage.h"
+#include "photo/PhotoInfo.h"
 
 struct TPhotoRead {
     TPhotoImage Image;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "OrientedRows.h"
-#include "PhotoBudget.h"
+#include "photo/OrientedRows.h"
+#include "photo/PhotoBudget.h"
 
 struct TDecodeResult {
     uint32_t Reduction = 0;  // file pixels per photo pixel along each side; 0 when not decoded

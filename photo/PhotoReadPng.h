@@ -9,9 +9,9 @@
 
 #include <string_view>
 
-#include "OrientedRows.h"
-#include "PhotoBudget.h"
-#include "PhotoReadJpeg.h"
+#include "photo/OrientedRows.h"
+#include "photo/PhotoBudget.h"
+#include "photo/PhotoReadJpeg.h"
 
 // Gray, palette, 16-bit and alpha PNGs come out as 8-bit colour, their alpha dropped.
 TDecodeResult DecodePng(std::string_view Bytes, const TPhotoBudget& Budget, TOrientedRows& Rows);

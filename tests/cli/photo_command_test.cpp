@@ -12,12 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "ChartProcess.h"
-#include "ExifWriting.h"
-#include "HostilePhotos.h"
-#include "PhotoHorizon.h"
-#include "SkylineError.h"
-#include "SyntheticSky.h"
+#include "cli/PhotoHorizon.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/SkylineError.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HostilePhotos.h"
+#include "tests/photo/HostilePhotos.h"
 
 #include <turbojpeg.h>
 #include <zlib.h>

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "ExifWriting.h"
-#include "HostilePhotos.h"
-#include "OrientedRows.h"
-#include "PhotoFault.h"
-#include "PhotoRead.h"
-#include "PhotoReadJpeg.h"
-#include "PhotoReadPng.h"
-#include "TempFolder.h"
+#include "photo/OrientedRows.h"
+#include "photo/PhotoFault.h"
+#include "photo/PhotoRead.h"
+#include "photo/PhotoReadJpeg.h"
+#include "photo/PhotoReadPng.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/TempFolder.h"
 
 namespace {
 
