@@ -9,6 +9,7 @@
 
 #include "photo/HorizonTrace.h"
 #include "photo/ImageCircle.h"
+#include "photo/PhotoFault.h"
 #include "photo/PhotoRead.h"
 #include "solar/U_Mathe.h"
 
@@ -20,8 +21,11 @@ std::string Two(int32_t Value) {
     return Text;
 }
 
+// A value that rounds to nought is on no side: "0 N", never "0 S".
 std::string Degrees(double Value, char Positive, char Negative) {
-    return FormatReal(std::fabs(Value), 1, 4) + ' ' + (Value < 0 ? Negative : Positive);
+    const std::string Shown = FormatReal(std::fabs(Value), 1, 4);
+    return Shown + ' ' +
+           (Value < 0 && Shown.find_first_not_of("0.") != std::string::npos ? Negative : Positive);
 }
 
 // The geometry the options give, in the photo's pixels as read (a reduced photo's are fewer).
@@ -87,17 +91,24 @@ std::string PhotoInfoText(const TPhotoInfo& Info) {
     Out += "\nplace: ";
     if (Info.Latitude && Info.Longitude) {
         Out += Degrees(*Info.Latitude, 'N', 'S') + ", " + Degrees(*Info.Longitude, 'E', 'W');
-        if (Info.Altitude) Out += ", " + FormatReal(*Info.Altitude, 1, 1) + " m";
+        if (Info.Altitude) {
+            // Nought metres has no sign, however little below sea level it was.
+            const double Metres = std::round(*Info.Altitude * 10) / 10;
+            Out += ", " + FormatReal(Metres == 0 ? 0.0 : Metres, 1, 1) + " m";
+        }
     } else {
         Out += "not stated";
     }
     return Out + "\n";
 }
 
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
+namespace {
+
+TPhotoHorizon ReadAndTrace(const TChartOptions& Options, bool GuessCircle) {
     TPhotoHorizon Result;
     Result.PhotoName = std::filesystem::path(*Options.Photo).filename().string();
-    TPhotoRead Read = ReadPhoto(*Options.Photo);
+    TPhotoRead Read =
+        ReadPhoto(*Options.Photo, Options.PhotoInfo ? TPhotoPart::InfoOnly : TPhotoPart::Whole);
     if (!Read.Error.empty()) {
         Result.Error = Read.Error;
         return Result;
@@ -121,4 +132,16 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
     Result.Profile = std::move(Trace.Profile);
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;
+}
+
+}  // namespace
+
+TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
+    try {
+        return ReadAndTrace(Options, GuessCircle);
+    } catch (...) {
+        TPhotoHorizon Result;
+        Result.Error = CaughtPhotoFault(*Options.Photo);
+        return Result;
+    }
 }

@@ -9,6 +9,7 @@
 #include "chart/SiteChart.h"
 #include "clock/ChartClock.h"
 #include "photo/HorizonTrace.h"
+#include "photo/PhotoFault.h"
 #include "photo/PhotoPicture.h"
 #include "photo/SunSpot.h"
 #include "qt/ChartImage.h"
@@ -87,7 +88,12 @@ void TPhotoActions::LandmarkClick() {
 
 void TPhotoActions::TraceAgainClick() {
     if (!Picture_) return;
-    const THorizonTrace Trace = TraceHorizon(Picture_->Image(), Picture_->Geometry());
+    THorizonTrace Trace;
+    try {
+        Trace = TraceHorizon(Picture_->Image(), Picture_->Geometry());
+    } catch (...) {
+        Trace.Error = CaughtPhotoFault(PhotoName_);
+    }
     if (!Trace.Error.empty()) {
         Form_.Dialogs.Warning(QStringLiteral("The photo was not traced: ") +
                               QString::fromStdString(Trace.Error));
@@ -116,8 +122,15 @@ void TPhotoActions::SunAtPhotoTimeClick() {
             "At the photo's time the sun was below the horizon of the chart's site: not turned"));
         return;
     }
-    const std::optional<double> Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(),
-                                                   Sun.ApparentElevation, Sun.CompassAzimuth);
+    std::optional<double> Turn;
+    try {
+        Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(), Sun.ApparentElevation,
+                           Sun.CompassAzimuth);
+    } catch (...) {
+        Form_.Dialogs.Warning(QStringLiteral("The photo was not turned: ") +
+                              QString::fromStdString(CaughtPhotoFault(PhotoName_)));
+        return;
+    }
     if (!Turn) {
         Form_.Dialogs.Warning(
             QStringLiteral("The photo does not show the sky around the sun's place: not turned"));

@@ -12,8 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "cli/PhotoHorizon.h"
 #include "tests/cli/ChartProcess.h"
 #include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
 #include "tests/photo/SkylineError.h"
 #include "tests/photo/SyntheticSky.h"
 
@@ -67,6 +69,8 @@ TEST_F(PhotoCommand, BadPhotoOptionsExitTwoInOneLineAndWriteNothing) {
         WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
     const QString Pano = WritePhoto("pano.jpg", RenderSkyPhoto(Street(false), SmallPanorama()));
     const QString Text = WritePhoto("words.jpg", "not a photo at all");
+    // Its header only, claiming 65000 x 15000 progressive: gigabytes to decode.
+    const QString Bomb = WritePhoto("bomb.jpg", JpegHeaderOnly(true, 65000, 15000, 1));
     const QString Out = Path("out.png");
     const struct {
         QStringList Args;
@@ -95,6 +99,7 @@ TEST_F(PhotoCommand, BadPhotoOptionsExitTwoInOneLineAndWriteNothing) {
         // A panorama has no black border to find a circle in.
         {{"--photo", Pano}, "--photo-circle"},
         {{"--photo", Text}, "words.jpg"},
+        {{"--photo", Bomb}, "bomb.jpg: too large to read: 65000 x 15000 pixels"},
         {{"--photo", Path("none.jpg")}, "none.jpg"},
     };
     for (const auto& C : Cases) {
@@ -311,6 +316,22 @@ TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
     EXPECT_EQ(Some.Status, 0) << Some.Err.toStdString();
     // 52 30' is 52.5 degrees; 13 15' west is 13.25.
     EXPECT_EQ(Some.Out, "taken: 2026-06-21 12:30:05 (UTC+02:00)\nplace: 52.5000 N, 13.2500 W\n");
+
+    // No pixel is decoded for it: an image no budget takes still tells its EXIF.
+    const std::string Bomb =
+        WithExif(JpegHeaderOnly(true, 65000, 15000, 1), TakenAtFiftyTwoThirtyNorth);
+    const TRun Info = RunChart({"--photo", WritePhoto("bomb.jpg", Bomb), "--photo-info"});
+    EXPECT_EQ(Info.Status, 0) << Info.Err.toStdString();
+    EXPECT_EQ(Info.Out, Some.Out);
+}
+
+// What rounds to nought is on no side of it: no "0.0000 S", no "-0.0 m".
+TEST(PhotoInfoText, NoughtHasNoSign) {
+    TPhotoInfo Info;
+    Info.Latitude = -0.00001, Info.Longitude = -0.00004, Info.Altitude = -0.04;
+    EXPECT_EQ(PhotoInfoText(Info), "taken: not stated\nplace: 0.0000 N, 0.0000 E, 0.0 m\n");
+    Info.Altitude = -0.0;
+    EXPECT_EQ(PhotoInfoText(Info), "taken: not stated\nplace: 0.0000 N, 0.0000 E, 0.0 m\n");
 }
 
 }  // namespace

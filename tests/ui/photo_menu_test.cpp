@@ -25,6 +25,7 @@
 #include "qt/ChartImage.h"
 #include "solar/SiteSun.h"
 #include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
 #include "tests/photo/SyntheticSky.h"
 #include "tests/support/WindowTest.h"
 #include "ui/ChartMenu.h"
@@ -150,6 +151,9 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
         {"tiny.jpg",
          RenderSkyPhoto(Street(false), {.Width = 40, .Height = 40, .Cx = 20, .Cy = 20, .R = 18}),
          TPhotoLens::Equisolid, "tiny.jpg"},
+        // Its header only, claiming 65000 x 15000 progressive: gigabytes to decode.
+        {"bomb.jpg", JpegHeaderOnly(true, 65000, 15000, 1), TPhotoLens::Equisolid,
+         "bomb.jpg: too large to read"},
         {"street.jpg", StreetFisheye(), std::nullopt, nullptr},
         // No border to find a circle in, and nothing of the sky whatever the circle.
         {"cap.png", SolidPng(0), TPhotoLens::Equisolid, "no sky found"},
