@@ -5,7 +5,9 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,24 @@ TEST(HelivarOptions, HelpAndVersionPrintAndEnd) {
     const THelivarStart Version = HelivarStart({"--version"});
     EXPECT_EQ(Version.ExitStatus, 0);
     EXPECT_TRUE(Version.Output.starts_with("helivar 1.")) << Version.Output;
+}
+
+// The whole help, byte for byte, as it was written before its lines were built from the option
+// rows. After an intended change, rewrite it with
+//   HELIVAR_UPDATE_GOLDEN=1 build/bin/helivar_options_test --gtest_filter='*WholeHelp*'
+// and read the difference (git diff tests/ui/golden) before committing it.
+TEST(HelivarOptions, WholeHelpIsTheOneUsersKnow) {
+    const std::string Path = std::string(HELIVAR_UI_GOLDEN_DIR) + "/helivar-help.txt";
+    const std::string Got = HelivarHelpText();
+    if (const char* Update = std::getenv("HELIVAR_UPDATE_GOLDEN"); Update && *Update == '1') {
+        std::ofstream(Path, std::ios::binary) << Got;
+        GTEST_SKIP() << "rewrote " << Path;
+    }
+    std::ifstream In(Path, std::ios::binary);
+    ASSERT_TRUE(In) << "missing golden file " << Path;
+    std::stringstream Golden;
+    Golden << In.rdbuf();
+    EXPECT_EQ(Got, Golden.str());
 }
 
 TEST(HelivarProgram, ABadOptionEndsItBeforeAnyWindowEvenWithoutADisplay) {
