@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "HorizonTrace.h"
 #include "ImageCircle.h"
 #include "PhotoRead.h"
+#include "SiteOptions.h"
 #include "U_Mathe.h"
 
 namespace {
@@ -26,28 +28,28 @@ std::string Degrees(double Value, char Positive, char Negative) {
 
 // The geometry the options give, in the photo's pixels as read (a reduced photo's are fewer).
 // With GuessCircle a circle not found is the one inscribed in the photo, Result saying so.
-std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, bool GuessCircle,
+std::string PlaceOnSky(const TPhotoRequest& Request, const TPhotoRead& Read,
                        TPhotoGeometry& Geometry, TPhotoHorizon& Result) {
     const double Scale = 1.0 / double(Read.Reduction);
-    Geometry.Lens = Options.Lens;
-    Geometry.Azimuth = Options.PhotoAzimuth;
-    if (!IsFisheye(Options.Lens)) {
+    Geometry.Lens = Request.Lens;
+    Geometry.Azimuth = Request.Azimuth;
+    if (!IsFisheye(Request.Lens)) {
         Geometry.Width = Read.Image.Width;
         // A row's centre line is half a pixel below its top edge.
-        Geometry.HorizonY = Options.PhotoHorizonRow ? (*Options.PhotoHorizonRow + 0.5) * Scale
-                                                    : Read.Image.Height / 2.0;
+        Geometry.HorizonY =
+            Request.HorizonRow ? (*Request.HorizonRow + 0.5) * Scale : Read.Image.Height / 2.0;
         if (Geometry.HorizonY > Read.Image.Height)
-            return "--photo-horizon-row " + FormatReal(*Options.PhotoHorizonRow, 1, 3) +
+            return "--photo-horizon-row " + FormatReal(*Request.HorizonRow, 1, 3) +
                    " is below the photo's last row";
         return {};
     }
-    if (Options.PhotoCircle) {
-        Geometry.Circle = {Options.PhotoCircle->Cx * Scale, Options.PhotoCircle->Cy * Scale,
-                           Options.PhotoCircle->R * Scale};
+    if (Request.Circle) {
+        Geometry.Circle = {Request.Circle->Cx * Scale, Request.Circle->Cy * Scale,
+                           Request.Circle->R * Scale};
         return {};
     }
     const TCircleFind Found = FindImageCircle(Read.Image);
-    if (!Found.Error.empty() && GuessCircle) {
+    if (!Found.Error.empty() && Request.GuessCircle) {
         const double W = Read.Image.Width, H = Read.Image.Height;
         Geometry.Circle = {W / 2, H / 2, std::min(W, H) / 2};
         Result.CircleGuessed = true;
@@ -55,7 +57,7 @@ std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, boo
         return {};
     }
     if (!Found.Error.empty())
-        return *Options.Photo + ": " + Found.Error + " (--photo-circle CX,CY,R)";
+        return Request.Path + ": " + Found.Error + " (--photo-circle CX,CY,R)";
     Geometry.Circle = Found.Circle;
     return {};
 }
@@ -87,26 +89,48 @@ std::string PhotoInfoText(const TPhotoInfo& Info) {
     return Out + "\n";
 }
 
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
+TPhotoRequest PhotoRequestOf(const TChartOptions& Options) {
+    return {.Path = *Options.Photo,
+            .Lens = Options.Lens,
+            .Circle = Options.PhotoCircle,
+            .HorizonRow = Options.PhotoHorizonRow,
+            .Azimuth = Options.PhotoAzimuth,
+            .InfoOnly = Options.PhotoInfo};
+}
+
+std::optional<TImageCircle> ImageCircleOfText(std::string_view Text) {
+    const size_t First = Text.find(',');
+    const size_t Second = First == std::string_view::npos ? First : Text.find(',', First + 1);
+    if (Second == std::string_view::npos) return std::nullopt;
+    constexpr double Lowest = std::numeric_limits<double>::lowest();
+    constexpr double Highest = std::numeric_limits<double>::max();
+    const auto Cx = ParseNumberIn(Text.substr(0, First), Lowest, Highest);
+    const auto Cy = ParseNumberIn(Text.substr(First + 1, Second - First - 1), Lowest, Highest);
+    const auto R = ParseNumberIn(Text.substr(Second + 1), Lowest, Highest);
+    if (!Cx || !Cy || !R || *R <= 0) return std::nullopt;
+    return TImageCircle{*Cx, *Cy, *R};
+}
+
+TPhotoHorizon PhotoHorizon(const TPhotoRequest& Request) {
     TPhotoHorizon Result;
-    Result.PhotoName = std::filesystem::path(*Options.Photo).filename().string();
-    TPhotoRead Read = ReadPhoto(*Options.Photo);
+    Result.PhotoName = std::filesystem::path(Request.Path).filename().string();
+    TPhotoRead Read = ReadPhoto(Request.Path);
     if (!Read.Error.empty()) {
         Result.Error = Read.Error;
         return Result;
     }
     Result.Info = Read.Info;
-    if (Options.PhotoInfo) {
+    if (Request.InfoOnly) {
         Result.InfoText = PhotoInfoText(Read.Info);
         return Result;
     }
     TPhotoGeometry Geometry;
-    Result.Error = PlaceOnSky(Options, Read, GuessCircle, Geometry, Result);
+    Result.Error = PlaceOnSky(Request, Read, Geometry, Result);
     if (!Result.Error.empty()) return Result;
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
     // A guessed circle may trace nothing until it is aligned.
     if (!Trace.Error.empty() && !Result.CircleGuessed) {
-        Result.Error = *Options.Photo + ": " + Trace.Error;
+        Result.Error = Request.Path + ": " + Trace.Error;
         return Result;
     }
     Result.Profile = std::move(Trace.Profile);
