@@ -4,13 +4,11 @@
 // from the option rows, so a change to a row shows here as a changed word.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChartArguments.h"
+#include "GoldenText.h"
 #include "OptionTable.h"
 
 namespace {
@@ -115,21 +113,9 @@ std::string Transcript() {
 }
 
 // The transcript was written by the program before its option rules were built from the option
-// rows. After an intended change to a text, rewrite it with
-//   HELIVAR_UPDATE_GOLDEN=1 build/bin/cli_test --gtest_filter='CommandLineTexts.*'
-// and read the difference (git diff tests/cli/golden) before committing it.
+// rows.
 TEST(CommandLineTexts, AreTheOnesUsersKnow) {
-    const std::string Path = std::string(HELIVAR_CLI_GOLDEN_DIR) + "/messages.txt";
-    const std::string Got = Transcript();
-    if (const char* Update = std::getenv("HELIVAR_UPDATE_GOLDEN"); Update && *Update == '1') {
-        std::ofstream(Path, std::ios::binary) << Got;
-        GTEST_SKIP() << "rewrote " << Path;
-    }
-    std::ifstream In(Path, std::ios::binary);
-    ASSERT_TRUE(In) << "missing golden file " << Path;
-    std::stringstream Golden;
-    Golden << In.rdbuf();
-    EXPECT_EQ(Got, Golden.str());
+    ExpectGoldenText(std::string(HELIVAR_CLI_GOLDEN_DIR) + "/messages.txt", Transcript());
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChartArguments.h"
+#include "GoldenText.h"
 #include "HelivarOptions.h"
 #include "HorizonProfile.h"
 #include "SiteChart.h"
@@ -154,21 +153,9 @@ TEST(HelivarOptions, HelpAndVersionPrintAndEnd) {
 }
 
 // The whole help, byte for byte, as it was written before its lines were built from the option
-// rows. After an intended change, rewrite it with
-//   HELIVAR_UPDATE_GOLDEN=1 build/bin/helivar_options_test --gtest_filter='*WholeHelp*'
-// and read the difference (git diff tests/ui/golden) before committing it.
+// rows.
 TEST(HelivarOptions, WholeHelpIsTheOneUsersKnow) {
-    const std::string Path = std::string(HELIVAR_UI_GOLDEN_DIR) + "/helivar-help.txt";
-    const std::string Got = HelivarHelpText();
-    if (const char* Update = std::getenv("HELIVAR_UPDATE_GOLDEN"); Update && *Update == '1') {
-        std::ofstream(Path, std::ios::binary) << Got;
-        GTEST_SKIP() << "rewrote " << Path;
-    }
-    std::ifstream In(Path, std::ios::binary);
-    ASSERT_TRUE(In) << "missing golden file " << Path;
-    std::stringstream Golden;
-    Golden << In.rdbuf();
-    EXPECT_EQ(Got, Golden.str());
+    ExpectGoldenText(std::string(HELIVAR_UI_GOLDEN_DIR) + "/helivar-help.txt", HelivarHelpText());
 }
 
 TEST(HelivarProgram, ABadOptionEndsItBeforeAnyWindowEvenWithoutADisplay) {
