@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "ChartBody.h"
-#include "ChartView.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartView.h"
 
 // The latitude View is drawn for: the site's, or the classic chart's.
 double DrawnLatitude(const TChartView& View);

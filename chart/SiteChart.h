@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartClock.h"
-#include "SiteSun.h"
+#include "clock/ChartClock.h"
+#include "solar/SiteSun.h"
 
 class TSiteHourGrid;
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OptionTable.h"
+#include "cli/OptionTable.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "NumberText.h"
-#include "PhotoGeometry.h"
-#include "PhotoHorizon.h"
-#include "SiteOptions.h"
+#include "cli/PhotoHorizon.h"
+#include "cli/SiteOptions.h"
+#include "horizon/NumberText.h"
+#include "photo/PhotoGeometry.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "ChartArguments.h"
-#include "HorizonProfile.h"
-#include "PhotoInfo.h"
-#include "PhotoPicture.h"
+#include "cli/ChartArguments.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoInfo.h"
+#include "photo/PhotoPicture.h"
 
 // The photo to trace and how it lies on the sky.
 struct TPhotoRequest {

@@ -10,22 +10,22 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "ChartFileBytes.h"
-#include "ErrorText.h"
-#include "Headless.h"
-#include "HorizonFile.h"
-#include "M_Sonne.h"
-#include "OutputFile.h"
-#include "OutputTarget.h"
-#include "PendingRemovals.h"
-#include "PhotoHorizon.h"
-#include "PlatformStartup.h"
-#include "QuotedText.h"
-#include "SiteOptions.h"
-#include "SiteSolarAccess.h"
-#include "StandardDescriptors.h"
-#include "WeatherFile.h"
+#include "cli/ChartArguments.h"
+#include "cli/Headless.h"
+#include "cli/PhotoHorizon.h"
+#include "cli/SiteOptions.h"
+#include "cli/StandardDescriptors.h"
+#include "horizon/HorizonFile.h"
+#include "irradiance/WeatherFile.h"
+#include "output/ErrorText.h"
+#include "output/OutputFile.h"
+#include "output/OutputTarget.h"
+#include "output/PendingRemovals.h"
+#include "output/QuotedText.h"
+#include "qt/ChartFileBytes.h"
+#include "qt/PlatformStartup.h"
+#include "report/SiteSolarAccess.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "SkyProjection.h"
+#include "sky/SkyProjection.h"
 
 enum class TPhotoLens {
     Equidistant,

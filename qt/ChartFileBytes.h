@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ChartFormat.h"
-#include "ChartView.h"
+#include "chart/ChartView.h"
+#include "report/ChartFormat.h"
 
 // The bytes of File for View; no horizon is a View.Horizon of none. The formats whose rows say
 // DrawnByQt need Qt's application. Returns the error, or an empty text with Bytes filled. Access

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ChartFormat.h"
-#include "ChartView.h"
+#include "chart/ChartView.h"
+#include "report/ChartFormat.h"
 
 // What Save Chart As offers, the formats with a save type in the order of their rows: the hours
 // table for the curves' days, then for every day of the chart's year.

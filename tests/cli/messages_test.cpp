@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "GoldenText.h"
-#include "OptionTable.h"
+#include "cli/ChartArguments.h"
+#include "cli/OptionTable.h"
+#include "testsupport/GoldenText.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "GoldenText.h"
-#include "HelivarOptions.h"
-#include "HorizonProfile.h"
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
+#include "cli/ChartArguments.h"
+#include "horizon/HorizonProfile.h"
+#include "testsupport/GoldenText.h"
+#include "ui/HelivarOptions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Surface.h"
+#include "irradiance/Surface.h"
 
 struct TWeatherYear;
 

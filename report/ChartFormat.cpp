@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartFormat.h"
+#include "report/ChartFormat.h"
 
 #include <array>
 #include <utility>
 
-#include "AsciiCase.h"
-#include "NumberText.h"
+#include "clock/AsciiCase.h"
+#include "horizon/NumberText.h"
 
 namespace {
 
