@@ -27,7 +27,7 @@ void DrawSiteScaleLabels(TCanvas& C, const TChartPlacement& Placement,
 }  // namespace
 
 double DrawnLatitude(const TChartView& View) {
-    return View.Site ? View.Site->Settings().Site.Latitude : ChartLatitude;
+    return View.Site ? View.Site->Settings().Site.Latitude : View.Latitude;
 }
 
 void FitPlacementToView(TChartPlacement& Placement, const TChartView& View, const TPlotArea& Plot,
@@ -62,6 +62,6 @@ void DrawChartContent(TCanvas& C, const TChartPlacement& Placement, const TChart
         DrawSunCurves(C, Placement, Curves, PoleY);
         return;
     }
-    TraceClassicCurves(SunPos, ChartLatitude, Mapping, Curves);
-    DrawSunCurves(C, Placement, Curves, PolePointY(ChartLatitude, F, Mapping.Projection));
+    TraceClassicCurves(SunPos, View.Latitude, Mapping, Curves);
+    DrawSunCurves(C, Placement, Curves, PolePointY(View.Latitude, F, Mapping.Projection));
 }

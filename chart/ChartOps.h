@@ -7,9 +7,9 @@
 
 #include "chart/ChartView.h"
 
-// The screen chart for ChartLatitude and View, in image pixels.
+// The screen chart of View, in image pixels.
 std::string ScreenChartOps(const TChartView& View = {});
 
-// The printed chart for ChartLatitude and View on a printable area of PageWidth x PageHeight
+// The printed chart of View on a printable area of PageWidth x PageHeight
 // device pixels, at the scale the Print button chooses for it.
 std::string PrintedChartOps(double PageWidth, double PageHeight, const TChartView& View = {});

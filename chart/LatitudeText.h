@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How a latitude is written: in the charts' titles and in the window's latitude label.
 #pragma once
 
 #include <cstdint>

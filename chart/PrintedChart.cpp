@@ -94,7 +94,7 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
     FPrintChartWidth = 600;
     FPrintChartHeight = 500;
     const TChartTitles Titles = View.Site ? SiteChartTitles(*View.Site)
-                                          : ClassicChartTitles("for" + LatitudeText(ChartLatitude));
+                                          : ClassicChartTitles("for" + LatitudeText(View.Latitude));
     C.TextEncoding = Titles.Encoding;
     C.Pen.Color = clBlack;
     C.Pen.Width = Round(PrintScale);

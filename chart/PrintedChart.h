@@ -35,11 +35,12 @@ class TPrintedChart {
   public:
     // Device pixels per chart unit; set by the print job before each drawing.
     double PrintScale = 1;
-    // What the chart is drawn for beyond the latitude.
+    // What the chart is drawn for; the print job gives it the window's, whose latitude is
+    // ChartLatitude.
     TChartView View;
 
-    // Draws the chart for ChartLatitude on the current page of Canvas, driving SunPos. Leaves the
-    // screen chart's frame alone.
+    // Draws the chart of View on the current page of Canvas, driving SunPos. Leaves the screen
+    // chart's frame alone.
     void DrawPrintedChart(TCanvas& Canvas);
 
     // Sets the printer font size in points; text keeps its size whatever the scale.

@@ -94,7 +94,9 @@ TChartPlacement ScreenPlacement(const TSkyFrame& Frame, TProjection Projection) 
 }
 
 void DrawSunChart(TImage& Image) {
-    DrawSunChart(Image, TChartView{});
+    TChartView View;
+    View.Latitude = ChartLatitude;
+    DrawSunChart(Image, View);
 }
 
 TSkyMapping ScreenMapping(const TChartView& View) {
@@ -109,7 +111,7 @@ void DrawSunChart(TImage& Image, const TChartView& View) {
     TCanvas& C = Image.Canvas();
     const TChartTitles Titles = View.Site
                                     ? SiteChartTitles(*View.Site)
-                                    : ClassicChartTitles("for " + LatitudeText(ChartLatitude));
+                                    : ClassicChartTitles("for " + LatitudeText(View.Latitude));
     const bool Polar = View.Layout == TChartLayout::Polar;
     FitPlacementToView(
         Placement, View, ScreenPlot, {0, 0, double(Image.Width()), double(Image.Height())},

@@ -22,8 +22,8 @@ extern int32_t ChartRadius;
 // the titles above, the elevation labels left and the azimuth labels and corner text below.
 inline constexpr TPlotArea ScreenPlot{40, 50, 560, 430};
 
-// Places the image, publishes the frame and paints the whole chart for ChartLatitude, driving
-// SunPos.
+// Places the image, publishes the frame and paints the whole chart, driving SunPos: the classic
+// chart for ChartLatitude, or the chart of View.
 void DrawSunChart(TImage& Image);
 void DrawSunChart(TImage& Image, const TChartView& View);
 

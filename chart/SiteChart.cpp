@@ -12,6 +12,7 @@
 
 #include "chart/LatitudeText.h"
 #include "chart/SiteChartHourGrid.h"
+#include "horizon/NumberText.h"
 
 namespace {
 
@@ -36,6 +37,26 @@ const char* MonthAbbreviation(int32_t Month) {
 
 std::string SiteDateLabel(int32_t Month, int32_t Day) {
     return std::string(MonthAbbreviation(Month)) + " " + std::to_string(Day);
+}
+
+std::optional<std::vector<TLabelledDate>> LabelledDatesOfText(std::string_view Text) {
+    std::vector<TLabelledDate> Dates;
+    while (true) {
+        const size_t Comma = Text.find(',');
+        const std::string_view Item = Text.substr(0, Comma);
+        const size_t Dash = Item.find('-');
+        if (Dash == std::string_view::npos || Dash > 2 || Item.size() - Dash - 1 > 2)
+            return std::nullopt;
+        const auto Month = ReadWholeNumber(Item.substr(0, Dash), 1, 12);
+        if (!Month) return std::nullopt;
+        const auto Day = ReadWholeNumber(Item.substr(Dash + 1), 1, MostDaysInMonth(*Month));
+        if (!Day) return std::nullopt;
+        const TLabelledDate Date{{.Month = *Month, .Day = *Day}, SiteDateLabel(*Month, *Day)};
+        if (std::find(Dates.begin(), Dates.end(), Date) == Dates.end()) Dates.push_back(Date);
+        if (Comma == std::string_view::npos) break;
+        Text.remove_prefix(Comma + 1);
+    }
+    return Dates;
 }
 
 std::vector<TLabelledDate> DefaultSiteChartDates(int32_t Year) {

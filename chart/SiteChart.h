@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock/ChartClock.h"
@@ -28,6 +29,9 @@ struct TLabelledDate {
 std::vector<TLabelledDate> DefaultSiteChartDates(int32_t Year);
 // "mar 15" for 15 March.
 std::string SiteDateLabel(int32_t Month, int32_t Day);
+// "06-21,3-15": each date once, in the order given; every month's day up to its length in a
+// leap year (29 February is checked against the year once it is known). None for a bad list.
+std::optional<std::vector<TLabelledDate>> LabelledDatesOfText(std::string_view Text);
 // "jun" for 6.
 const char* MonthAbbreviation(int32_t Month);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The classic chart's csv format: its sun path as numbers.
 #pragma once
 
 #include <string>

@@ -11,15 +11,17 @@
 
 namespace {
 
-// The format a file name's extension asks for.
-std::optional<TChartFormat> FormatOfFileName(std::string_view Path) {
-    const size_t Dot = Path.rfind('.');
-    if (Dot == std::string_view::npos || Path.find('/', Dot) != std::string_view::npos)
-        return std::nullopt;
-    const auto Format = ChartFormatByName(Path.substr(Dot + 1));
-    // The solar access's table is a .csv and its report a .pdf: both are named by --format.
-    if (Format == TChartFormat::Access || Format == TChartFormat::Report) return std::nullopt;
-    return Format;
+// An option as given: its row and its value.
+struct TGiven {
+    const TOptionRow* Row;
+    std::string_view Value;
+};
+
+// "the access and report formats"
+std::string FormatsPhrase(const std::vector<TChartFormat>& Formats) {
+    std::vector<std::string> Names;
+    for (const TChartFormat Format : Formats) Names.push_back(FormatName(Format));
+    return "the " + JoinedNames(Names, " and ") + (Names.size() > 1 ? " formats" : " format");
 }
 
 // Whether a file name ends, in any case, in the extension of an image: a chart's or a photo's.
@@ -35,17 +37,25 @@ bool IsImageName(std::string_view Path) {
     return false;
 }
 
-bool IsAccessFormat(TChartFormat Format) {
-    return Format == TChartFormat::Access || Format == TChartFormat::Report;
+bool GoesWith(const TOptionRow& Row, TChartFormat Format) {
+    return Row.Formats.empty() ||
+           std::find(Row.Formats.begin(), Row.Formats.end(), Format) != Row.Formats.end();
 }
 
-// The first solar access option given, or null.
-const char* FirstSurfaceOption(const TChartOptions& Out) {
-    if (Out.Tilt) return "--tilt";
-    if (Out.Facing) return "--facing";
-    if (Out.Albedo) return "--albedo";
-    if (Out.Weather) return "--weather";
-    return nullptr;
+// The message for the first option given that does not go with Format, or an empty text. Only an
+// option's last value counts.
+std::string FormatRefusal(const std::vector<TGiven>& Given, TChartFormat Format) {
+    for (auto It = Given.begin(); It != Given.end(); ++It) {
+        const TOptionRow& Row = *It->Row;
+        if (GoesWith(Row, Format)) continue;
+        if (std::any_of(It + 1, Given.end(), [&Row](const TGiven& G) { return G.Row == &Row; }))
+            continue;
+        if (Row.FormatsValue && It->Value != Row.FormatsValue) continue;
+        const std::string Option = Row.FormatsValue ? Row.Name + " " + Row.FormatsValue : Row.Name;
+        return Option + " is allowed with " + FormatsPhrase(Row.Formats) + " only, not with " +
+               FormatName(Format);
+    }
+    return {};
 }
 
 std::string UnknownOption(std::string_view Name, TOptionProgram Program) {
@@ -67,11 +77,12 @@ const TOptionRow* FirstNotTaken(const std::vector<std::string>& Args, TOptionPro
 }
 
 // The photo's options: each needs --photo, and each lens its own.
-std::string CheckPhoto(const TOptionParse& Parse) {
-    const TChartOptions& Out = Parse.Out;
+std::string CheckPhoto(const TChartOptions& Out, const std::vector<TGiven>& Given) {
     if (!Out.Photo) {
-        if (!Parse.FirstPhotoOption.empty()) return Parse.FirstPhotoOption + " needs --photo";
-        if (Out.Format == TChartFormat::Horizon) return "--format horizon needs --photo";
+        for (const TGiven& G : Given)
+            if (G.Row->NeedsPhoto) return G.Row->Name + " needs --photo";
+        if (FormatRow(Out.Format).NeedsPhoto)
+            return "--format " + std::string(FormatName(Out.Format)) + " needs --photo";
         return {};
     }
     const std::string Lens = std::string("--lens ") + PhotoLensName(Out.Lens);
@@ -82,22 +93,18 @@ std::string CheckPhoto(const TOptionParse& Parse) {
     return {};
 }
 
-// The checks between options, once each has its value: the format and what goes with it.
-// Whether the option called Name is among Given.
-bool WasGiven(const std::vector<const TOptionRow*>& Given, std::string_view Name) {
-    return std::any_of(Given.begin(), Given.end(),
-                       [Name](const TOptionRow* Row) { return Row->Name == Name; });
-}
-
+// The checks between options, once each has its value: the site, the layout, the format and
+// what goes with it, the photo.
 std::string CheckTogether(TOptionParse& Parse, const std::vector<const TOptionRow*>& SiteOnly,
-                          const std::vector<const TOptionRow*>& Given) {
+                          const std::vector<TGiven>& Given) {
     TChartOptions& Out = Parse.Out;
     if (!Out.IsSiteChart() && !SiteOnly.empty())
         return SiteOnly.front()->Name + " needs --place or --longitude";
     if (Out.Longitude && !Out.Place && !Out.LatitudeGiven)
         return "--longitude needs --latitude (or --place)";
-    if (Out.Layout != TChartLayout::Polar && WasGiven(Given, "--projection"))
-        return "--projection needs the polar layout";
+    if (Out.Layout != TChartLayout::Polar)
+        for (const TGiven& G : Given)
+            if (G.Row->PolarOnly) return G.Row->Name + " needs the polar layout";
 
     // --photo-info writes its lines to any file but one named as an image.
     if (Out.PhotoInfo && Out.Photo) {
@@ -107,27 +114,56 @@ std::string CheckTogether(TOptionParse& Parse, const std::vector<const TOptionRo
     } else if (!Parse.FormatGiven) {
         if (IsStandardOutput(Out.Output)) {
             Out.Format = TChartFormat::Ops;
-        } else if (const auto F = FormatOfFileName(Out.Output)) {
+        } else if (const auto F = ChartFormatOfFileName(Out.Output)) {
             Out.Format = *F;
         } else {
-            return "no format for " + Quoted(Out.Output) +
-                   "; allowed: a file name ending in .png, .svg, .pdf, .csv or .ops, or --format";
+            return "no format for " + Quoted(Out.Output) + "; allowed: a file name ending in " +
+                   JoinedNames(ListedExtensions(), " or ") + ", or --format";
         }
     }
-    const std::string Format = FormatName(Out.Format);
-    if (IsAccessFormat(Out.Format) && !Out.IsSiteChart())
-        return "--format " + Format + " needs --place or --longitude";
-    if (const char* Surface = FirstSurfaceOption(Out); Surface && !IsAccessFormat(Out.Format))
-        return std::string(Surface) +
-               " is allowed with the access and report formats only, not with " + Format;
-    if (Out.AllDates && Out.Format != TChartFormat::Hours)
-        return "--dates all is allowed with the hours format only, not with " + Format;
-    if (Out.Paper && Out.Format != TChartFormat::Ops)
-        return "--paper is allowed with the ops format only, not with " + Format;
-    if (Parse.PageSizeGiven && Out.Format != TChartFormat::Pdf &&
-        Out.Format != TChartFormat::Report)
-        return "--page-size is allowed with the pdf and report formats only, not with " + Format;
-    return CheckPhoto(Parse);
+    if (FormatRow(Out.Format).NeedsSite && !Out.IsSiteChart())
+        return "--format " + std::string(FormatName(Out.Format)) + " needs --place or --longitude";
+    if (std::string Refusal = FormatRefusal(Given, Out.Format); !Refusal.empty()) return Refusal;
+    return CheckPhoto(Out, Given);
+}
+
+// The help's two paragraphs on what goes with which format, from the rows: the chart's own
+// options first, each named with the first format it goes with (and the others after), then the
+// surface's, which go with the solar access's formats.
+std::string FormatRulesHelp() {
+    std::vector<std::string> Own, Later, Surface;
+    std::vector<TChartFormat> SurfaceFormats;
+    for (const TOptionRow& Row : OptionTable()) {
+        if (Row.Formats.empty() || Row.FormatsValue || !Row.TakenBy(TOptionProgram::Chart))
+            continue;
+        if (Row.Section == TOptionSection::Chart) {
+            Own.push_back(Row.Name +
+                          (Own.empty() ? " with a format other than " : " with one other than ") +
+                          FormatName(Row.Formats.front()));
+            std::vector<std::string> Rest;
+            for (size_t I = 1; I < Row.Formats.size(); ++I)
+                Rest.push_back(std::string("the ") + FormatName(Row.Formats[I]));
+            if (!Rest.empty())
+                Later.push_back(Row.Name + " goes with " + JoinedNames(Rest, " and ") + " too.");
+        } else {
+            Surface.push_back(Row.Name);
+            SurfaceFormats = Row.Formats;
+        }
+    }
+    std::string First =
+        "Values go after the option or after '=' (--latitude=-30). When an option is given twice, "
+        "the last one counts.";
+    if (!Own.empty()) First += " " + JoinedNames(Own, ", or ") + ", is an error.";
+    std::vector<std::string> Formats;
+    for (const TChartFormat Format : SurfaceFormats)
+        Formats.push_back("--format " + std::string(FormatName(Format)));
+    std::string Second = JoinedNames(Surface, " and ") + " go with " +
+                         JoinedNames(Formats, " or ") +
+                         " only (a .csv file is the csv format and a .pdf file the chart's pdf). A "
+                         "weather file's fault is named as FILE:LINE: fault.";
+    for (const std::string& Sentence : Later) Second += " " + Sentence;
+    constexpr size_t Width = 89;
+    return Wrapped(First, Width) + Wrapped(Second, Width);
 }
 
 }  // namespace
@@ -143,7 +179,7 @@ TParsedArguments ParseChartArguments(const std::vector<std::string>& Args, TOpti
     TOptionParse Parse{Result.Options, Program};
     std::vector<const TOptionRow*> SiteOnly;       // options given that need a site chart, in order
     const TOptionRow* FirstChartOption = nullptr;  // the first given that is not an action
-    std::vector<const TOptionRow*> Given;          // every option given, in order
+    std::vector<TGiven> Given;                     // every option taken, in order
 
     if (const TOptionRow* Row = FirstNotTaken(Args, Program)) {
         Result.Error = UnknownOption(Row->Name, Program);
@@ -187,7 +223,7 @@ TParsedArguments ParseChartArguments(const std::vector<std::string>& Args, TOpti
         }
         if (Applied == TApplied::Taken && Row->NeedsSite) SiteOnly.push_back(Row);
         if (!Row->IsAction && !FirstChartOption) FirstChartOption = Row;
-        Given.push_back(Row);
+        Given.push_back({Row, Value});
     }
 
     const TChartOptions& Out = Result.Options;
@@ -224,14 +260,9 @@ std::string ChartHelpText() {
         "\n"
         "Both charts:\n";
     Text += OptionHelp(TOptionSection::Both, Chart);
+    Text += "\n";
+    Text += FormatRulesHelp();
     Text +=
-        "\n"
-        "Values go after the option or after '=' (--latitude=-30). When an option is given twice,\n"
-        "the last one counts. --paper with a format other than ops, or --page-size with one other\n"
-        "than pdf, is an error.\n"
-        "--tilt, --facing, --albedo and --weather go with --format access or --format report only\n"
-        "(a .csv file is the csv format and a .pdf file the chart's pdf). A weather file's fault\n"
-        "is named as FILE:LINE: fault. --page-size goes with the report too.\n"
         "\n"
         "Exit status: 0 written; 1 the output could not be written (no partial file is left), or\n"
         "--list-places found nothing; 2 bad arguments (nothing is written).\n";

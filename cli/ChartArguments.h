@@ -91,9 +91,6 @@ std::string ChartHelpText();
 // "helivar-chart 1.20"
 std::string ChartVersionText();
 
-const char* FormatName(TChartFormat Format);
-const char* PageSizeText(TPageSizeName Name);
-
 inline bool IsStandardOutput(const std::string& Output) {
     return Output == "-";
 }

@@ -2,12 +2,11 @@
 #include "cli/OptionTable.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <utility>
 
+#include "cli/PhotoHorizon.h"
 #include "cli/SiteOptions.h"
-#include "clock/CivilCalendar.h"
+#include "horizon/NumberText.h"
 #include "photo/PhotoGeometry.h"
 
 namespace {
@@ -15,149 +14,19 @@ namespace {
 // The largest --photo-horizon-row: rows far beyond any photo are refused before it is read.
 constexpr double MaxPhotoRow = 1e9;
 
-constexpr std::array<std::pair<TChartFormat, const char*>, 9> Formats{{
-    {TChartFormat::Png, "png"},
-    {TChartFormat::Svg, "svg"},
-    {TChartFormat::Pdf, "pdf"},
-    {TChartFormat::Csv, "csv"},
-    {TChartFormat::Ops, "ops"},
-    {TChartFormat::Hours, "hours"},
-    {TChartFormat::Access, "access"},
-    {TChartFormat::Report, "report"},
-    {TChartFormat::Horizon, "horizon"},
-}};
-
-constexpr std::array<std::pair<TPageSizeName, const char*>, 9> PageSizes{{
-    {TPageSizeName::A3, "A3"},
-    {TPageSizeName::A4, "A4"},
-    {TPageSizeName::A5, "A5"},
-    {TPageSizeName::B4, "B4"},
-    {TPageSizeName::B5, "B5"},
-    {TPageSizeName::Letter, "Letter"},
-    {TPageSizeName::Legal, "Legal"},
-    {TPageSizeName::Executive, "Executive"},
-    {TPageSizeName::Tabloid, "Tabloid"},
-}};
-
-constexpr std::array<std::pair<TClockKind, const char*>, 2> Clocks{{
-    {TClockKind::Civil, "civil"},
-    {TClockKind::Standard, "standard"},
-}};
-
-// The names of a table of (value, name) pairs, Separator between them.
-template <typename TNames>
-std::string Joined(const TNames& Names, const char* Separator) {
+// --format's help: a line or two for each format, then where the default comes from.
+std::string FormatHelp() {
     std::string Out;
-    for (const auto& [Value, Name] : Names) {
-        if (!Out.empty()) Out += Separator;
-        Out += Name;
-    }
-    return Out;
-}
-
-std::string ProjectionNames() {
-    std::string Out;
-    for (const TProjection P : AllProjections) {
-        if (!Out.empty()) Out += ", ";
-        Out += ProjectionName(P);
-    }
-    return Out;
-}
-
-char Lower(char C) {
-    return (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C;
-}
-
-bool SameIgnoringCase(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (size_t I = 0; I < A.size(); ++I)
-        if (Lower(A[I]) != Lower(B[I])) return false;
-    return true;
-}
-
-// The value of Names whose name is Text, in any case.
-template <typename TNames>
-auto ByName(const TNames& Names, std::string_view Text)
-    -> std::optional<typename TNames::value_type::first_type> {
-    for (const auto& [Value, Name] : Names)
-        if (SameIgnoringCase(Text, Name)) return Value;
-    return std::nullopt;
-}
-
-// Digits only, at most MaxDigits of them (nine at most, so no overflow), from From to To.
-std::optional<int32_t> ParseWhole(std::string_view Text, int32_t From, int32_t To,
-                                  size_t MaxDigits = 9) {
-    if (Text.empty() || Text.size() > MaxDigits) return std::nullopt;
-    int32_t Value = 0;
-    for (const char Ch : Text) {
-        if (Ch < '0' || Ch > '9') return std::nullopt;
-        Value = Value * 10 + (Ch - '0');
-    }
-    if (Value < From || Value > To) return std::nullopt;
-    return Value;
-}
-
-// "06-21,3-15": each date once, in the order given; every month's day up to its length in a
-// leap year (29 February is checked against the year once it is known).
-std::optional<std::vector<TLabelledDate>> ParseDates(std::string_view Text) {
-    std::vector<TLabelledDate> Dates;
-    while (true) {
-        const size_t Comma = Text.find(',');
-        const std::string_view Item = Text.substr(0, Comma);
-        const size_t Dash = Item.find('-');
-        if (Dash == std::string_view::npos || Dash > 2 || Item.size() - Dash - 1 > 2)
-            return std::nullopt;
-        const auto Month = ParseWhole(Item.substr(0, Dash), 1, 12);
-        if (!Month) return std::nullopt;
-        const auto Day = ParseWhole(Item.substr(Dash + 1), 1, MostDaysInMonth(*Month));
-        if (!Day) return std::nullopt;
-        const TLabelledDate Date{{.Month = *Month, .Day = *Day}, SiteDateLabel(*Month, *Day)};
-        if (std::find(Dates.begin(), Dates.end(), Date) == Dates.end()) Dates.push_back(Date);
-        if (Comma == std::string_view::npos) break;
-        Text.remove_prefix(Comma + 1);
-    }
-    return Dates;
-}
-
-std::optional<TPaperArea> ParsePaper(std::string_view Text) {
-    const size_t X = Text.find_first_of("xX");
-    if (X == std::string_view::npos) return std::nullopt;
-    // As many digits as the largest area has: no leading zeros beyond them.
-    constexpr size_t Digits = 7;
-    const auto W = ParseWhole(Text.substr(0, X), 1, MaxPaperPixels, Digits);
-    const auto H = ParseWhole(Text.substr(X + 1), 1, MaxPaperPixels, Digits);
-    if (!W || !H) return std::nullopt;
-    return TPaperArea{*W, *H};
-}
-
-// "CX,CY,R": the image circle in pixels, its centre anywhere, its radius above 0.
-std::optional<TImageCircle> ParseCircle(std::string_view Text) {
-    const size_t First = Text.find(',');
-    const size_t Second = First == std::string_view::npos ? First : Text.find(',', First + 1);
-    if (Second == std::string_view::npos) return std::nullopt;
-    constexpr double Lowest = std::numeric_limits<double>::lowest();
-    constexpr double Highest = std::numeric_limits<double>::max();
-    const auto Cx = ParseNumberIn(Text.substr(0, First), Lowest, Highest);
-    const auto Cy = ParseNumberIn(Text.substr(First + 1, Second - First - 1), Lowest, Highest);
-    const auto R = ParseNumberIn(Text.substr(Second + 1), Lowest, Highest);
-    if (!Cx || !Cy || !R || *R <= 0) return std::nullopt;
-    return TImageCircle{*Cx, *Cy, *R};
-}
-
-std::string LensNames(const char* Separator) {
-    std::string Out;
-    for (const TPhotoLens Lens : AllPhotoLenses) {
-        if (!Out.empty()) Out += Separator;
-        Out += PhotoLensName(Lens);
-    }
-    return Out;
-}
-
-// Notes an option that means something only with --photo, so that one without it is named.
-TApplied ForPhoto(TApplied Applied, std::string_view Name, TOptionParse& Parse) {
-    if (Applied != TApplied::Bad && Parse.FirstPhotoOption.empty())
-        Parse.FirstPhotoOption = std::string(Name);
-    return Applied;
+    for (const TFormatRow& Row : FormatRows())
+        Out += std::string(Row.Name) + ": " + Row.Help + "\n";
+    std::string Extensions;
+    for (const std::string& Extension : ListedExtensions())
+        Extensions += (Extensions.empty() ? "" : " ") + Extension;
+    // The descriptions stand in column 21 of the help's 89.
+    const std::string Default = Wrapped(
+        "default: from the extension of -o (" + Extensions + ", any case); ops on standard output",
+        69);
+    return Out + Default.substr(0, Default.size() - 1);
 }
 
 TApplied TakenIf(bool Good) {
@@ -204,27 +73,16 @@ std::vector<TOptionRow> MakeTable() {
              }},
         {.Name = "--format",
          .ValueName = "F",
-         .UsageValue = Joined(Formats, "|"),
+         .UsageValue = FormatNames("|"),
          .Refusal = "unknown format",
-         .Allowed = Joined(Formats, ", "),
-         .Help = "png: the screen chart, 620 x 550 pixels\n"
-                 "svg: the screen chart as vector graphics, 620 x 550 units\n"
-                 "pdf: the printed chart on one landscape page\n"
-                 "csv: the sun path data behind the chart\n"
-                 "ops: every drawing operation of the chart, one per line\n"
-                 "hours: when the sun is up and when it shines past the horizon,\n"
-                 "per curve (or per day with --dates all)\n"
-                 "access: the site's solar access month by month, as CSV\n"
-                 "report: the site's solar access on one landscape PDF page\n"
-                 "horizon: the horizon traced from --photo, as a horizon profile\n"
-                 "default: from the extension of -o (.png .svg .pdf .csv .ops, any\n"
-                 "case); ops on standard output",
+         .Allowed = FormatNames(", "),
+         .Help = FormatHelp(),
          .ChartOnly = true,
          .UsageRank = 20,
          .ListRank = 100,
          .Apply =
              [](V Value, P Parse) {
-                 const TApplied Applied = Set(Parse.Out.Format, ByName(Formats, Value));
+                 const TApplied Applied = Set(Parse.Out.Format, ChartFormatByName(Value));
                  if (Applied == TApplied::Taken) Parse.FormatGiven = true;
                  return Applied;
              }},
@@ -248,24 +106,20 @@ std::vector<TOptionRow> MakeTable() {
          .Help = "ops only: the printed chart for a printable area of W by H device\n"
                  "pixels (whole numbers from 1 to 1000000) instead of the screen chart",
          .ChartOnly = true,
+         .Formats = {TChartFormat::Ops},
          .UsageRank = 30,
          .ListRank = 110,
-         .Apply = [](V Value, P Parse) { return Set(Parse.Out.Paper, ParsePaper(Value)); }},
+         .Apply = [](V Value, P Parse) { return Set(Parse.Out.Paper, PaperAreaOfText(Value)); }},
         {.Name = "--page-size",
          .ValueName = "NAME",
          .Refusal = "unknown page size",
-         .Allowed = Joined(PageSizes, ", "),
-         .Help =
-             "pdf and report only: the paper (any case); default A4\n" + Joined(PageSizes, ", "),
+         .Allowed = PageSizeNames(", "),
+         .Help = "pdf and report only: the paper (any case); default A4\n" + PageSizeNames(", "),
          .ChartOnly = true,
+         .Formats = {TChartFormat::Pdf, TChartFormat::Report},
          .UsageRank = 40,
          .ListRank = 120,
-         .Apply =
-             [](V Value, P Parse) {
-                 const TApplied Applied = Set(Parse.Out.PageSize, ByName(PageSizes, Value));
-                 if (Applied == TApplied::Taken) Parse.PageSizeGiven = true;
-                 return Applied;
-             }},
+         .Apply = [](V Value, P Parse) { return Set(Parse.Out.PageSize, PageSizeByName(Value)); }},
 
         // The site chart's.
         {.Name = "--place",
@@ -314,20 +168,20 @@ std::vector<TOptionRow> MakeTable() {
          .ListRank = 50,
          .Apply =
              [](V Value, P Parse) {
-                 return Set(Parse.Out.Year, ParseWhole(Value, FirstChartYear, LastChartYear));
+                 return Set(Parse.Out.Year, ReadWholeNumber(Value, FirstChartYear, LastChartYear));
              }},
         {.Name = "--clock",
          .ValueName = "KIND",
-         .UsageValue = Joined(Clocks, "|"),
+         .UsageValue = ClockKindNames("|"),
          .Refusal = "unknown clock",
-         .Allowed = Joined(Clocks, ", "),
+         .Allowed = ClockKindNames(", "),
          .Help = "civil: the wall clock, daylight saving time included (default);\n"
                  "standard: the zone's smaller offset of the year, all year",
          .Section = Site,
          .NeedsSite = true,
          .UsageRank = 100,
          .ListRank = 60,
-         .Apply = [](V Value, P Parse) { return Set(Parse.Out.Clock, ByName(Clocks, Value)); }},
+         .Apply = [](V Value, P Parse) { return Set(Parse.Out.Clock, ClockKindByName(Value)); }},
         {.Name = "--dates",
          .ValueName = "LIST",
          .Refusal = "bad dates",
@@ -338,6 +192,8 @@ std::vector<TOptionRow> MakeTable() {
                  "default the 21st of each month from June to December",
          .Section = Site,
          .NeedsSite = true,
+         .Formats = {TChartFormat::Hours},
+         .FormatsValue = "all",
          .UsageRank = 110,
          .ListRank = 70,
          .Apply =
@@ -348,7 +204,7 @@ std::vector<TOptionRow> MakeTable() {
                      Parse.Out.AllDates = true;
                      return TApplied::TakenWithoutSite;
                  }
-                 auto Dates = ParseDates(Value);
+                 auto Dates = LabelledDatesOfText(Value);
                  if (!Dates) return TApplied::Bad;
                  Parse.Out.AllDates = false;
                  Parse.Out.Dates = std::move(*Dates);
@@ -364,6 +220,7 @@ std::vector<TOptionRow> MakeTable() {
          .Section = Site,
          .ChartOnly = true,
          .NeedsSite = true,
+         .Formats = {TChartFormat::Access, TChartFormat::Report},
          .UsageRank = 112,
          .ListRank = 72,
          .Apply = [](V Value,
@@ -378,6 +235,7 @@ std::vector<TOptionRow> MakeTable() {
          .Section = Site,
          .ChartOnly = true,
          .NeedsSite = true,
+         .Formats = {TChartFormat::Access, TChartFormat::Report},
          .UsageRank = 114,
          .ListRank = 74,
          .Apply = [](V Value,
@@ -390,6 +248,7 @@ std::vector<TOptionRow> MakeTable() {
          .Section = Site,
          .ChartOnly = true,
          .NeedsSite = true,
+         .Formats = {TChartFormat::Access, TChartFormat::Report},
          .UsageRank = 116,
          .ListRank = 76,
          .Apply = [](V Value,
@@ -404,6 +263,7 @@ std::vector<TOptionRow> MakeTable() {
          .Section = Site,
          .ChartOnly = true,
          .NeedsSite = true,
+         .Formats = {TChartFormat::Access, TChartFormat::Report},
          .UsageRank = 118,
          .ListRank = 78,
          .Apply = [](V Value, P Parse) { return SetText(Parse.Out.Weather, Value); }},
@@ -442,11 +302,12 @@ std::vector<TOptionRow> MakeTable() {
         {.Name = "--projection",
          .ValueName = "NAME",
          .Refusal = "unknown projection",
-         .Allowed = ProjectionNames(),
+         .Allowed = ProjectionNames(", "),
          .Help = "how far from the centre a zenith angle z stands (R the horizon\n"
                  "radius): equidistant R z/90 (default), stereographic\n"
                  "R tan(z/2)/tan 45, equisolid R sin(z/2)/sin 45, orthographic R sin z",
          .Section = Both,
+         .PolarOnly = true,
          .UsageRank = 50,
          .ListRank = 80,
          .Apply = [](V Value,
@@ -477,20 +338,18 @@ std::vector<TOptionRow> MakeTable() {
          .Apply = [](V Value, P Parse) { return SetText(Parse.Out.Photo, Value); }},
         {.Name = "--lens",
          .ValueName = "NAME",
-         .UsageValue = LensNames("|"),
+         .UsageValue = PhotoLensNames("|"),
          .Refusal = "unknown lens",
-         .Allowed = LensNames(", "),
+         .Allowed = PhotoLensNames(", "),
          .Help = "how the photo maps onto the sky: a fisheye of the projection named\n"
                  "(as --projection; default equisolid), or panorama: 360 degrees\n"
                  "across its width, as many degrees per pixel down it",
          .Section = Both,
          .ChartOnly = true,
+         .NeedsPhoto = true,
          .UsageRank = 122,
          .ListRank = 92,
-         .Apply =
-             [](V Value, P Parse) {
-                 return ForPhoto(Set(Parse.Out.Lens, PhotoLensByName(Value)), "--lens", Parse);
-             }},
+         .Apply = [](V Value, P Parse) { return Set(Parse.Out.Lens, PhotoLensByName(Value)); }},
         {.Name = "--photo-circle",
          .ValueName = "CX,CY,R",
          .Refusal = "bad circle",
@@ -501,13 +360,11 @@ std::vector<TOptionRow> MakeTable() {
                  "black border around it",
          .Section = Both,
          .ChartOnly = true,
+         .NeedsPhoto = true,
          .UsageRank = 123,
          .ListRank = 93,
-         .Apply =
-             [](V Value, P Parse) {
-                 return ForPhoto(Set(Parse.Out.PhotoCircle, ParseCircle(Value)), "--photo-circle",
-                                 Parse);
-             }},
+         .Apply = [](V Value,
+                     P Parse) { return Set(Parse.Out.PhotoCircle, ImageCircleOfText(Value)); }},
         {.Name = "--photo-horizon-row",
          .ValueName = "Y",
          .Refusal = "bad row",
@@ -516,13 +373,12 @@ std::vector<TOptionRow> MakeTable() {
                  "centre line); default the middle of the photo",
          .Section = Both,
          .ChartOnly = true,
+         .NeedsPhoto = true,
          .UsageRank = 124,
          .ListRank = 94,
          .Apply =
              [](V Value, P Parse) {
-                 return ForPhoto(
-                     Set(Parse.Out.PhotoHorizonRow, ParseNumberIn(Value, 0, MaxPhotoRow)),
-                     "--photo-horizon-row", Parse);
+                 return Set(Parse.Out.PhotoHorizonRow, ParseNumberIn(Value, 0, MaxPhotoRow));
              }},
         {.Name = "--photo-azimuth",
          .ValueName = "DEG",
@@ -532,23 +388,24 @@ std::vector<TOptionRow> MakeTable() {
                  "of the panorama's left edge; default 0 (north)",
          .Section = Both,
          .ChartOnly = true,
+         .NeedsPhoto = true,
          .UsageRank = 125,
          .ListRank = 95,
          .Apply =
              [](V Value, P Parse) {
-                 return ForPhoto(Set(Parse.Out.PhotoAzimuth, ParseNumberIn(Value, 0, 360)),
-                                 "--photo-azimuth", Parse);
+                 return Set(Parse.Out.PhotoAzimuth, ParseNumberIn(Value, 0, 360));
              }},
         {.Name = "--photo-info",
          .Help = "print when and where the photo was taken (its EXIF capture time and\n"
                  "GPS position), or that it does not say, and draw nothing",
          .Section = Both,
          .ChartOnly = true,
+         .NeedsPhoto = true,
          .ListRank = 96,
          .Apply =
              [](V, P Parse) {
                  Parse.Out.PhotoInfo = true;
-                 return ForPhoto(TApplied::Taken, "--photo-info", Parse);
+                 return TApplied::Taken;
              }},
         {.Name = "--help",
          .Help = "this text",
@@ -659,29 +516,36 @@ std::string OptionHelp(TOptionSection Section, TOptionProgram Program) {
 }
 
 std::string NeedsSiteNote() {
-    std::vector<std::string_view> Names;
+    std::vector<std::string> Names;
     for (const TOptionRow& Row : OptionTable())
         if (Row.NeedsSite) Names.push_back(Row.Name);
+    return JoinedNames(Names, " and ") + " need --place or --longitude.";
+}
+
+std::string JoinedNames(const std::vector<std::string>& Names, const char* Last) {
     std::string Out;
     for (size_t I = 0; I < Names.size(); ++I) {
-        if (I > 0) Out += I + 1 == Names.size() ? " and " : ", ";
+        if (I > 0) Out += I + 1 == Names.size() ? Last : ", ";
         Out += Names[I];
     }
-    return Out + " need --place or --longitude.";
+    return Out;
 }
 
-std::optional<TChartFormat> ChartFormatByName(std::string_view Name) {
-    return ByName(Formats, Name);
-}
-
-const char* FormatName(TChartFormat Format) {
-    for (const auto& [F, Name] : Formats)
-        if (F == Format) return Name;
-    return "";
-}
-
-const char* PageSizeText(TPageSizeName Size) {
-    for (const auto& [S, Name] : PageSizes)
-        if (S == Size) return Name;
-    return "";
+std::string Wrapped(std::string_view Text, size_t Width) {
+    std::string Out;
+    size_t LineStart = 0;
+    while (!Text.empty()) {
+        const size_t Space = Text.find(' ');
+        const std::string_view Word = Text.substr(0, Space);
+        if (Out.size() > LineStart && Out.size() - LineStart + 1 + Word.size() > Width) {
+            Out += '\n';
+            LineStart = Out.size();
+        } else if (Out.size() > LineStart) {
+            Out += ' ';
+        }
+        Out += Word;
+        if (Space == std::string_view::npos) break;
+        Text.remove_prefix(Space + 1);
+    }
+    return Out + '\n';
 }

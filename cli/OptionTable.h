@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options of helivar-chart and of the window, one row each: the name, the value's name, what
-// is allowed, the help lines, which program takes it and how its value is applied. The parser,
-// the usage lines, both help texts and the messages all read these rows. No Qt here.
+// is allowed, the help lines, which program takes it, what it goes with and how its value is
+// applied. The parser, the usage lines, both help texts, the rules between options and the
+// messages all read these rows. No Qt here.
 //
 // A new option is one row in OptionTable.cpp: its names and texts, its section of the help, its
 // place in the usage line and in the list of options (ranks, in steps of ten so that a row can go
-// between two), and an Apply that parses the value into TChartOptions.
+// between two), what it needs (a site, a photo, the polar layout, some formats), and an Apply
+// that parses the value into TChartOptions.
 #pragma once
 
 #include <optional>
@@ -22,8 +24,6 @@ struct TOptionParse {
     TChartOptions& Out;
     TOptionProgram Program;
     bool FormatGiven = false;
-    bool PageSizeGiven = false;
-    std::string FirstPhotoOption;  // the first option given that is only for --photo
 };
 
 enum class TApplied {
@@ -43,11 +43,16 @@ struct TOptionRow {
     std::string Help;            // the help's description, lines separated by '\n'
     std::string WindowHelp;      // the window's, when other than Help
     TOptionSection Section = TOptionSection::Chart;
-    bool ChartOnly = false;  // helivar-chart's alone: the window writes no files
-    bool NeedsSite = false;  // only with --place or --longitude
-    bool IsAction = false;   // --list-places, --help, --version: do something else than draw
-    int UsageRank = 0;       // its place in the usage line; 0: not there
-    int ListRank = 0;        // its place in the list of the options allowed
+    bool ChartOnly = false;   // helivar-chart's alone: the window writes no files
+    bool NeedsSite = false;   // only with --place or --longitude
+    bool NeedsPhoto = false;  // only with --photo
+    bool PolarOnly = false;   // only with the polar layout
+    // The formats it goes with; none: every one. With FormatsValue only that value of it does.
+    std::vector<TChartFormat> Formats;
+    const char* FormatsValue = nullptr;
+    bool IsAction = false;  // --list-places, --help, --version: do something else than draw
+    int UsageRank = 0;      // its place in the usage line; 0: not there
+    int ListRank = 0;       // its place in the list of the options allowed
     TApplied (*Apply)(std::string_view Value, TOptionParse& Parse) = nullptr;
 
     bool TakesValue() const { return !ValueName.empty(); }
@@ -74,6 +79,8 @@ std::string OptionList(TOptionProgram Program);
 std::string OptionHelp(TOptionSection Section, TOptionProgram Program);
 // "--zone, --year, --clock and --dates need --place or --longitude."
 std::string NeedsSiteNote();
+// Text broken into lines of at most Width characters between words, each ending in '\n'.
+std::string Wrapped(std::string_view Text, size_t Width);
 
-// The format of a name (any case): "png" is Png.
-std::optional<TChartFormat> ChartFormatByName(std::string_view Name);
+// "a, b and c" (Last " and ") or "a, b or c".
+std::string JoinedNames(const std::vector<std::string>& Names, const char* Last);

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
+#include "cli/SiteOptions.h"
 #include "photo/HorizonTrace.h"
 #include "photo/ImageCircle.h"
 #include "photo/PhotoFault.h"
@@ -30,35 +32,35 @@ std::string Degrees(double Value, char Positive, char Negative) {
 
 // The geometry the options give, in the photo's pixels as read (a reduced photo's are fewer).
 // With GuessCircle a circle not found is the one inscribed in the photo, Result saying so.
-std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, bool GuessCircle,
+std::string PlaceOnSky(const TPhotoRequest& Request, const TPhotoRead& Read,
                        TPhotoGeometry& Geometry, TPhotoHorizon& Result) {
     const double Scale = 1.0 / double(Read.Reduction);
-    Geometry.Lens = Options.Lens;
-    Geometry.Azimuth = Options.PhotoAzimuth;
-    if (!IsFisheye(Options.Lens)) {
+    Geometry.Lens = Request.Lens;
+    Geometry.Azimuth = Request.Azimuth;
+    if (!IsFisheye(Request.Lens)) {
         Geometry.Width = Read.Image.Width;
         // A row's centre line is half a pixel below its top edge.
-        Geometry.HorizonY = Options.PhotoHorizonRow ? (*Options.PhotoHorizonRow + 0.5) * Scale
-                                                    : Read.Image.Height / 2.0;
+        Geometry.HorizonY =
+            Request.HorizonRow ? (*Request.HorizonRow + 0.5) * Scale : Read.Image.Height / 2.0;
         if (Geometry.HorizonY > Read.Image.Height)
-            return "--photo-horizon-row " + FormatReal(*Options.PhotoHorizonRow, 1, 3) +
+            return "--photo-horizon-row " + FormatReal(*Request.HorizonRow, 1, 3) +
                    " is below the photo's last row";
         return {};
     }
-    if (Options.PhotoCircle) {
+    if (Request.Circle) {
         // Checked in the file's pixels, those the option is given in.
         const double W = double(Read.Image.Width) * Read.Reduction;
         const double H = double(Read.Image.Height) * Read.Reduction;
-        if (!CircleMostlyOnPhoto(*Options.PhotoCircle, W, H))
+        if (!CircleMostlyOnPhoto(*Request.Circle, W, H))
             return "--photo-circle: the circle does not lie mostly within the photo (" +
                    FormatReal(W, 1, 0) + " x " + FormatReal(H, 1, 0) +
                    " pixels); give its centre and radius in the photo's pixels";
-        Geometry.Circle = {Options.PhotoCircle->Cx * Scale, Options.PhotoCircle->Cy * Scale,
-                           Options.PhotoCircle->R * Scale};
+        Geometry.Circle = {Request.Circle->Cx * Scale, Request.Circle->Cy * Scale,
+                           Request.Circle->R * Scale};
         return {};
     }
     const TCircleFind Found = FindImageCircle(Read.Image);
-    if (!Found.Error.empty() && GuessCircle) {
+    if (!Found.Error.empty() && Request.GuessCircle) {
         const double W = Read.Image.Width, H = Read.Image.Height;
         Geometry.Circle = {W / 2, H / 2, std::min(W, H) / 2};
         Result.CircleGuessed = true;
@@ -66,7 +68,7 @@ std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, boo
         return {};
     }
     if (!Found.Error.empty())
-        return *Options.Photo + ": " + Found.Error + " (--photo-circle CX,CY,R)";
+        return Request.Path + ": " + Found.Error + " (--photo-circle CX,CY,R)";
     Geometry.Circle = Found.Circle;
     return {};
 }
@@ -102,33 +104,55 @@ std::string PhotoInfoText(const TPhotoInfo& Info) {
     return Out + "\n";
 }
 
+TPhotoRequest PhotoRequestOf(const TChartOptions& Options) {
+    return {.Path = *Options.Photo,
+            .Lens = Options.Lens,
+            .Circle = Options.PhotoCircle,
+            .HorizonRow = Options.PhotoHorizonRow,
+            .Azimuth = Options.PhotoAzimuth,
+            .InfoOnly = Options.PhotoInfo};
+}
+
+std::optional<TImageCircle> ImageCircleOfText(std::string_view Text) {
+    const size_t First = Text.find(',');
+    const size_t Second = First == std::string_view::npos ? First : Text.find(',', First + 1);
+    if (Second == std::string_view::npos) return std::nullopt;
+    constexpr double Lowest = std::numeric_limits<double>::lowest();
+    constexpr double Highest = std::numeric_limits<double>::max();
+    const auto Cx = ParseNumberIn(Text.substr(0, First), Lowest, Highest);
+    const auto Cy = ParseNumberIn(Text.substr(First + 1, Second - First - 1), Lowest, Highest);
+    const auto R = ParseNumberIn(Text.substr(Second + 1), Lowest, Highest);
+    if (!Cx || !Cy || !R || *R <= 0) return std::nullopt;
+    return TImageCircle{*Cx, *Cy, *R};
+}
+
 namespace {
 
-TPhotoHorizon ReadAndTrace(const TChartOptions& Options, bool GuessCircle) {
+TPhotoHorizon ReadAndTrace(const TPhotoRequest& Request) {
     TPhotoHorizon Result;
-    Result.PhotoName = std::filesystem::path(*Options.Photo).filename().string();
+    Result.PhotoName = std::filesystem::path(Request.Path).filename().string();
     TPhotoRead Read =
-        ReadPhoto(*Options.Photo, Options.PhotoInfo ? TPhotoPart::InfoOnly : TPhotoPart::Whole);
+        ReadPhoto(Request.Path, Request.InfoOnly ? TPhotoPart::InfoOnly : TPhotoPart::Whole);
     if (!Read.Error.empty()) {
         Result.Error = Read.Error;
         return Result;
     }
     Result.Info = Read.Info;
-    if (Options.PhotoInfo) {
+    if (Request.InfoOnly) {
         Result.InfoText = PhotoInfoText(Read.Info);
         return Result;
     }
     TPhotoGeometry Geometry;
-    Result.Error = PlaceOnSky(Options, Read, GuessCircle, Geometry, Result);
+    Result.Error = PlaceOnSky(Request, Read, Geometry, Result);
     if (!Result.Error.empty()) return Result;
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
     // A guessed circle may trace nothing until it is aligned; a photo without sky never traces.
     if (!Trace.Error.empty() && (!Result.CircleGuessed || !Trace.SkyFound)) {
-        Result.Error = *Options.Photo + ": " + Trace.Error;
+        Result.Error = Request.Path + ": " + Trace.Error;
         return Result;
     }
     const std::string& Said = Trace.Error.empty() ? Trace.Note : Trace.Error;
-    if (!Said.empty()) Result.TraceNote = *Options.Photo + ": " + Said;
+    if (!Said.empty()) Result.TraceNote = Request.Path + ": " + Said;
     Result.Profile = std::move(Trace.Profile);
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;
@@ -136,12 +160,12 @@ TPhotoHorizon ReadAndTrace(const TChartOptions& Options, bool GuessCircle) {
 
 }  // namespace
 
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
+TPhotoHorizon PhotoHorizon(const TPhotoRequest& Request) {
     try {
-        return ReadAndTrace(Options, GuessCircle);
+        return ReadAndTrace(Request);
     } catch (...) {
         TPhotoHorizon Result;
-        Result.Error = CaughtPhotoFault(*Options.Photo);
+        Result.Error = CaughtPhotoFault(Request.Path);
         return Result;
     }
 }

@@ -1,15 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// helivar-chart's photo: read, placed on the sky as the options say, and its skyline traced; or
-// what its EXIF says about when and where it was taken. No Qt here.
+// A photo of the sky for helivar-chart and the window: read, placed on the sky as asked, and its
+// skyline traced; or what its EXIF says about when and where it was taken. No Qt here.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/ChartArguments.h"
 #include "horizon/HorizonProfile.h"
 #include "photo/PhotoInfo.h"
 #include "photo/PhotoPicture.h"
+
+// The photo to trace and how it lies on the sky.
+struct TPhotoRequest {
+    std::string Path;
+    TPhotoLens Lens = TPhotoLens::Equisolid;
+    std::optional<TImageCircle> Circle;  // file pixels; none: found from the photo
+    std::optional<double> HorizonRow;    // panorama: the row of elevation 0; none: the middle
+    double Azimuth = 0;                  // degrees, as TPhotoGeometry::Azimuth
+    bool InfoOnly = false;               // its EXIF time and place, nothing traced
+    // A fisheye whose circle is not found takes the one inscribed in the photo, to be aligned by
+    // hand, instead of failing.
+    bool GuessCircle = false;
+};
+
+// The request of helivar-chart's photo options; Options.Photo must be given.
+TPhotoRequest PhotoRequestOf(const TChartOptions& Options);
+
+// "CX,CY,R": --photo-circle's image circle in pixels, its centre anywhere, its radius above 0.
+std::optional<TImageCircle> ImageCircleOfText(std::string_view Text);
 
 struct TPhotoHorizon {
     THorizonProfile Profile;  // the traced skyline, thinned
@@ -28,9 +49,9 @@ struct TPhotoHorizon {
     TPhotoInfo Info;  // what the photo's EXIF says
 };
 
-// Options.Photo must be given. A fisheye with no circle found and none given is an error asking
-// for --photo-circle, unless GuessCircle. A photo without sky is an error either way.
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle = false);
+// A fisheye with no circle found and none given is an error asking for --photo-circle, unless
+// Request.GuessCircle. A photo without sky is an error either way.
+TPhotoHorizon PhotoHorizon(const TPhotoRequest& Request);
 
 // "taken: 2026-06-21 14:05:09 (UTC+02:00)\nplace: 52.52 N, 13.405 E, 34 m\n", or the lines
 // saying the photo does not tell.

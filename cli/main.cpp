@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/ChartPlan.h"
 #include "cli/ChartArguments.h"
 #include "cli/Headless.h"
 #include "cli/PhotoHorizon.h"
@@ -63,8 +62,6 @@ std::string WriteFailure(const std::string& Output, int Error) {
     return "cannot write " + Quoted(Output) + ": " + ErrorText(Error);
 }
 
-// The bytes the options ask for, of View (with its site and horizon) at the options' latitude.
-// Returns the error, or an empty text with Bytes filled.
 // The surface of the options, at View's site when there is one.
 TSurface SurfaceOf(const TChartOptions& Options, const TChartView& View) {
     TSurface Surface;
@@ -75,8 +72,11 @@ TSurface SurfaceOf(const TChartOptions& Options, const TChartView& View) {
     return Surface;
 }
 
+// The bytes the options ask for, of View (with its site and horizon) at the options' latitude.
+// Returns the error, or an empty text with Bytes filled.
 std::string Produce(const TChartOptions& Options, TChartView View, const std::string& TracedFrom,
-                    char* Program, std::string& Bytes) {
+                    std::shared_ptr<const TWeatherYear> Weather, char* Program,
+                    std::string& Bytes) {
     if (Options.Action == TChartAction::Help) {
         Bytes = ChartHelpText();
         return {};
@@ -86,7 +86,7 @@ std::string Produce(const TChartOptions& Options, TChartView View, const std::st
         return {};
     }
     SunPos.Init();
-    ChartLatitude = Options.Latitude;
+    View.Latitude = Options.Latitude;
     View.Projection = Options.Projection;
     View.Layout = Options.Layout;
     TChartFile File(Options.Format, Options.AllDates);
@@ -94,11 +94,11 @@ std::string Produce(const TChartOptions& Options, TChartView View, const std::st
     File.PageSize = Options.PageSize;
     File.Surface = SurfaceOf(Options, View);
     File.TracedFrom = TracedFrom;
-    const bool DrawnByQt = File.Format == TChartFormat::Png || File.Format == TChartFormat::Svg ||
-                           File.Format == TChartFormat::Pdf || File.Format == TChartFormat::Report;
+    File.Weather = std::move(Weather);
     std::string Note;
-    const std::string Error = DrawnByQt ? RenderWithQt(File, View, Program, Bytes, Note)
-                                        : ChartFileBytes(File, View, Bytes, &Note);
+    const std::string Error = FormatRow(File.Format).DrawnByQt
+                                  ? RenderWithQt(File, View, Program, Bytes, Note)
+                                  : ChartFileBytes(File, View, Bytes, &Note);
     if (Error.empty() && !Note.empty()) std::fprintf(stderr, "helivar-chart: %s\n", Note.c_str());
     return Error;
 }
@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
 
     TChartView View;
     std::string TracedFrom;
+    std::shared_ptr<const TWeatherYear> Weather;
     if (Options.Action == TChartAction::Draw && Options.Horizon) {
         THorizonRead Read = ReadHorizonFile(*Options.Horizon);
         if (!Read.Error.empty()) {
@@ -159,11 +160,11 @@ int main(int argc, char** argv) {
         }
         if (!Read.Warning.empty())
             std::fprintf(stderr, "helivar-chart: %s\n", Read.Warning.c_str());
-        View.Weather = std::make_shared<const TWeatherYear>(std::move(*Read.Weather));
+        Weather = std::make_shared<const TWeatherYear>(std::move(*Read.Weather));
     }
 
     if (Options.Action == TChartAction::Draw && Options.Photo) {
-        TPhotoHorizon Photo = PhotoHorizon(Options);
+        TPhotoHorizon Photo = PhotoHorizon(PhotoRequestOf(Options));
         if (!Photo.Error.empty()) {
             std::fprintf(stderr, "helivar-chart: %s\n", Photo.Error.c_str());
             return 2;
@@ -200,8 +201,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         View.Site = std::make_shared<const TSiteChart>(*Resolved.Settings);
-        if (View.Weather) {
-            const std::string Far = WeatherPlaceWarning(*View.Weather, Resolved.Settings->Site);
+        if (Weather) {
+            const std::string Far = WeatherPlaceWarning(*Weather, Resolved.Settings->Site);
             if (!Far.empty()) std::fprintf(stderr, "helivar-chart: %s\n", Far.c_str());
         }
     }
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
         Bytes = PlaceListText(Places, *Options.ListPlaces);
         if (Bytes.empty()) return 1;
     } else if (Error.empty()) {
-        Error = Produce(Options, View, TracedFrom, argv[0], Bytes);
+        Error = Produce(Options, View, TracedFrom, Weather, argv[0], Bytes);
     }
     if (Error.empty()) Error = Write(Output, Target, Bytes);
     if (!Error.empty()) {

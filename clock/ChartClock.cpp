@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "clock/AsciiCase.h"
 #include "clock/ZoneRules.h"
 
 namespace {
@@ -40,7 +41,28 @@ struct TPeriod {
     std::string Abbreviation;
 };
 
+constexpr TClockKind ClockKinds[] = {TClockKind::Civil, TClockKind::Standard};
+
 }  // namespace
+
+const char* ClockKindName(TClockKind Kind) {
+    return Kind == TClockKind::Civil ? "civil" : "standard";
+}
+
+std::optional<TClockKind> ClockKindByName(std::string_view Name) {
+    for (const TClockKind Kind : ClockKinds)
+        if (SameIgnoringCase(Name, ClockKindName(Kind))) return Kind;
+    return std::nullopt;
+}
+
+std::string ClockKindNames(const char* Separator) {
+    std::string Out;
+    for (const TClockKind Kind : ClockKinds) {
+        if (!Out.empty()) Out += Separator;
+        Out += ClockKindName(Kind);
+    }
+    return Out;
+}
 
 TChartClock::TChartClock(const TChartZone& Zone, int Year, TClockKind Kind)
     : Zone_(Zone), Year_(Year), Kind_(Kind) {

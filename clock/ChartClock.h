@@ -66,6 +66,13 @@ enum class TClockKind {
     Standard,  // the zone's smallest offset of the year, all year
 };
 
+// "civil", "standard"
+const char* ClockKindName(TClockKind Kind);
+// The kind of a name (any case).
+std::optional<TClockKind> ClockKindByName(std::string_view Name);
+// "civil, standard": every name, Separator between them.
+std::string ClockKindNames(const char* Separator);
+
 // The clock of a zone in a year. Civil follows the zone's offset instant by instant; Standard
 // keeps the smallest offset in effect during the year (so Europe/Dublin's standard time is GMT,
 // whatever the zone data calls daylight saving time).

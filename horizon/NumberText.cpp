@@ -29,3 +29,15 @@ std::string NumberText(double Value) {
     const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
     return std::string(Buffer, Result.ptr);
 }
+
+std::optional<int32_t> ReadWholeNumber(std::string_view Text, int32_t From, int32_t To,
+                                       size_t MaxDigits) {
+    if (Text.empty() || Text.size() > MaxDigits) return std::nullopt;
+    int32_t Value = 0;
+    for (const char Ch : Text) {
+        if (Ch < '0' || Ch > '9') return std::nullopt;
+        Value = Value * 10 + (Ch - '0');
+    }
+    if (Value < From || Value > To) return std::nullopt;
+    return Value;
+}

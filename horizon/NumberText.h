@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the horizon files write them: read without regard to the locale, written in the
-// shortest form that reads back to the same double.
+// shortest form that reads back to the same double; and the whole numbers of the options.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,3 +16,7 @@ std::optional<double> ReadNumber(std::string_view Text);
 
 // "7.5", "-0.25", "360", "1e-07": the shortest text that ReadNumber turns back into Value.
 std::string NumberText(double Value);
+
+// Digits only, at most MaxDigits of them (nine at most, so no overflow), from From to To.
+std::optional<int32_t> ReadWholeNumber(std::string_view Text, int32_t From, int32_t To,
+                                       size_t MaxDigits = 9);

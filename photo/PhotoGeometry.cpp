@@ -26,6 +26,15 @@ std::optional<TPhotoLens> PhotoLensByName(std::string_view Name) {
     return std::nullopt;
 }
 
+std::string PhotoLensNames(const char* Separator) {
+    std::string Out;
+    for (const TPhotoLens Lens : AllPhotoLenses) {
+        if (!Out.empty()) Out += Separator;
+        Out += PhotoLensName(Lens);
+    }
+    return Out;
+}
+
 bool IsFisheye(TPhotoLens Lens) {
     return Lens != TPhotoLens::Panorama;
 }

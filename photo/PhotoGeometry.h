@@ -15,6 +15,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sky/SkyProjection.h"
@@ -34,6 +35,8 @@ inline constexpr TPhotoLens AllPhotoLenses[] = {TPhotoLens::Equidistant, TPhotoL
 // The projection names of the chart, and "panorama".
 const char* PhotoLensName(TPhotoLens Lens);
 std::optional<TPhotoLens> PhotoLensByName(std::string_view Name);
+// "equidistant, ..., panorama": every name, Separator between them.
+std::string PhotoLensNames(const char* Separator);
 bool IsFisheye(TPhotoLens Lens);
 // The chart projection a fisheye lens follows; Equidistant for the panorama, which has none.
 TProjection LensProjection(TPhotoLens Lens);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A chart file's bytes, for helivar-chart's output and the window's Save Chart As alike.
+// A chart file's bytes, for helivar-chart's output and the window's Save Chart As alike: the
+// routine of each row of FormatRows().
 #pragma once
 
 #include <string>
@@ -7,9 +8,9 @@
 #include "chart/ChartView.h"
 #include "report/ChartFormat.h"
 
-// The bytes of File for ChartLatitude and View; no horizon is a View.Horizon of none. PNG, SVG
-// and PDF are drawn through Qt and need its application. Returns the error, or an empty text
-// with Bytes filled. Access and report need View's site chart; Note, when given, is then set to
-// the best orientation found, for standard error.
+// The bytes of File for View; no horizon is a View.Horizon of none. The formats whose rows say
+// DrawnByQt need Qt's application. Returns the error, or an empty text with Bytes filled. Access
+// and report need View's site chart; Note, when given, is then set to the best orientation
+// found, for standard error.
 std::string ChartFileBytes(const TChartFile& File, const TChartView& View, std::string& Bytes,
                            std::string* Note = nullptr);

@@ -27,6 +27,10 @@ void TChartImage::SetHeight(int32_t H) {
     resize(width(), H);
 }
 
+// The chart is drawn when its latitude or view changes, not when Qt asks for a paint:
+// DrawSunChart paints through Canvas() into the kept bitmap and paintEvent only copies it. So an
+// expose or a window moved over the chart costs no tracing of curves, a drawing may run outside
+// paintEvent (at start, on a key), and Bitmap() gives the pixels shown.
 TCanvas& TChartImage::Canvas() {
     const qreal Ratio = devicePixelRatioF();
     const QSize DeviceSize = (QSizeF(size()) * Ratio).toSize();

@@ -57,7 +57,7 @@ QByteArray ScreenChartSvg(const TChartView& View) {
     Generator.setTitle(View.Site ? QStringLiteral("Sun Chart ") +
                                        QString::fromStdString(View.Site->TitleText())
                                  : QStringLiteral("Sun Chart for ") +
-                                       QString::fromLatin1(LatitudeText(ChartLatitude)).trimmed());
+                                       QString::fromLatin1(LatitudeText(View.Latitude)).trimmed());
     Generator.setDescription(QStringLiteral("Drawn by helivar-chart"));
 
     QPainter Painter(&Generator);

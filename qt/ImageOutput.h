@@ -6,8 +6,8 @@
 
 #include "chart/ChartView.h"
 
-// For ChartLatitude and View, 620 x 550 pixels, as the main window shows it.
+// Of View, 620 x 550 pixels, as the main window shows it.
 QByteArray ScreenChartPng(const TChartView& View);
 
-// For ChartLatitude and View, 620 x 550 user units, the text at the size the PNG shows it.
+// Of View, 620 x 550 user units, the text at the size the PNG shows it.
 QByteArray ScreenChartSvg(const TChartView& View);

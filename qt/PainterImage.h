@@ -31,5 +31,5 @@ class TPainterImage : public TImage {
     TQtCanvas Canvas_;
 };
 
-// The screen chart for ChartLatitude and View as a bitmap of 620 x 550 pixels (times the ratio).
+// The screen chart of View as a bitmap of 620 x 550 pixels (times the ratio).
 QImage RenderScreenChart(const TChartView& View = {}, qreal DevicePixelRatio = 1);

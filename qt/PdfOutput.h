@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed chart as the bytes of a one-page PDF file.
+// The printed chart, or the solar access report, as the bytes of a one-page PDF file.
 #pragma once
 
 #include "chart/ChartView.h"
@@ -8,8 +8,8 @@
 
 struct TAccessReport;
 
-// For ChartLatitude and View on one landscape page of Size, printed as the Print button prints
-// it, in memory: no temporary file or folder is made.
+// The chart of View on one landscape page of Size, printed as the Print button prints it, in
+// memory: no temporary file or folder is made.
 TPdfPrint PrintedChartPdf(TPageSizeName Size, const TChartView& View);
 
 // The solar access report of View's site chart on one landscape page of Size, in memory.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print job once the dialog has been answered: one landscape page with the printed sun chart
-// for ChartLatitude, scaled to the printable area. The Print button and helivar-chart's PDF
-// output both print through it.
+// The print job once the dialog has been answered: one landscape page, scaled to the printable
+// area, with the printed sun chart of a view or with another page (the solar access report).
+// The Print button, the panel's Print Report and helivar-chart's PDF and report output all
+// print through it.
 #pragma once
 
 #include <QString>

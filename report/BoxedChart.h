@@ -11,7 +11,7 @@
 // The box's height in grid units for a width.
 double BoxedChartHeight(double Width);
 
-// Draws the chart of View (its latitude from the site, or ChartLatitude for the classic chart)
+// Draws the chart of View (its latitude from the site, or the view's for the classic chart)
 // in the box of Width grid units whose top-left corner is (Left, Top), outline included.
 void DrawBoxedChart(TCanvas& Canvas, const TPageGrid& Grid, const TChartView& View, double Left,
                     double Top, double Width);

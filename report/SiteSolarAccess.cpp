@@ -22,7 +22,7 @@ std::string FileNameOf(const std::string& Path) {
     return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
-TAccessReport ReportOf(const TChartSite& Site, const TChartView& View, const TSurface& Surface,
+TAccessReport ReportOf(const TChartSite& Site, const TWeatherYear* Weather, const TSurface& Surface,
                        const TSolarAccess& Access) {
     TAccessReport Report;
     Report.Place = Site.Place;
@@ -32,7 +32,7 @@ TAccessReport ReportOf(const TChartSite& Site, const TChartView& View, const TSu
     Report.Tilt = Surface.Tilt;
     Report.Facing = Surface.Facing;
     Report.Albedo = Surface.Albedo;
-    Report.Source = AccessSourceText(View);
+    Report.Source = AccessSourceText(Weather);
     for (size_t M = 0; M < Report.Months.size(); ++M)
         Report.Months[M] = ReportPeriodOf(Access.Months[M]);
     Report.Total = ReportPeriodOf(Access.Year);
@@ -49,20 +49,21 @@ double EquatorFacing(double Latitude) {
     return Latitude < 0 ? 0 : 180;
 }
 
-TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface) {
+TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface,
+                         const std::shared_ptr<const TWeatherYear>& Weather) {
     const TChartSite Site = ChartSiteOf(*View.Site);
     TSolarAccessCache Cache;
-    Cache.Prepare(Site.Site, Site.Clock, View.Weather);
+    Cache.Prepare(Site.Site, Site.Clock, Weather);
     Cache.SetProfile(View.Horizon ? *View.Horizon : THorizonProfile());
     const TSolarAccess Access = Cache.Evaluate(Surface);
-    return {AccessCsv(Access), ReportOf(Site, View, Surface, Access),
+    return {AccessCsv(Access), ReportOf(Site, Weather.get(), Surface, Access),
             "best surface: tilt " + std::to_string(Access.Best.Tilt) + ", facing " +
                 std::to_string(Access.Best.Facing)};
 }
 
-std::string AccessSourceText(const TChartView& View) {
-    if (!View.Weather) return "clear sky (ASHRAE)";
-    const std::string File = FileNameOf(View.Weather->Name);
-    const std::string& City = View.Weather->Location.City;
+std::string AccessSourceText(const TWeatherYear* Weather) {
+    if (!Weather) return "clear sky (ASHRAE)";
+    const std::string File = FileNameOf(Weather->Name);
+    const std::string& City = Weather->Location.City;
     return City.empty() ? File : City + " (" + File + ")";
 }

@@ -3,6 +3,7 @@
 // its horizon: as the access table and as the report page's figures.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "chart/ChartView.h"
@@ -18,9 +19,12 @@ struct TSiteAccess {
     std::string Best;      // "best surface: tilt 38, facing 180"
 };
 
-// The year of View's site chart (which must be there) for Surface, from View.Weather or the
-// clear sky, behind View.Horizon.
-TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface);
+struct TWeatherYear;
 
-// "clear sky (ASHRAE)", or the weather file's city and file name: "Berlin (berlin.epw)".
-std::string AccessSourceText(const TChartView& View);
+// The year of View's site chart (which must be there) for Surface, from Weather (none: the clear
+// sky), behind View.Horizon.
+TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface,
+                         const std::shared_ptr<const TWeatherYear>& Weather);
+
+// "clear sky (ASHRAE)" for none, or the weather file's city and file name: "Berlin (berlin.epw)".
+std::string AccessSourceText(const TWeatherYear* Weather);

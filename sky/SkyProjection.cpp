@@ -25,6 +25,15 @@ std::optional<TProjection> ProjectionByName(std::string_view Name) {
     return std::nullopt;
 }
 
+std::string ProjectionNames(const char* Separator) {
+    std::string Out;
+    for (const TProjection P : AllProjections) {
+        if (!Out.empty()) Out += Separator;
+        Out += ProjectionName(P);
+    }
+    return Out;
+}
+
 double RadiusFraction(TProjection Projection, double Zenith) {
     switch (Projection) {
         case TProjection::Equidistant:

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class TProjection {
@@ -22,6 +23,8 @@ inline constexpr TProjection AllProjections[] = {TProjection::Equidistant,
 // "equidistant", "stereographic", "equisolid", "orthographic".
 const char* ProjectionName(TProjection Projection);
 std::optional<TProjection> ProjectionByName(std::string_view Name);
+// "equidistant, stereographic, ...": every name, Separator between them.
+std::string ProjectionNames(const char* Separator);
 
 // The distance from the centre of a point at zenith angle Zenith (degrees), as a fraction of the
 // horizon radius: 0 at the zenith, 1 on the horizon. Below the horizon (Zenith > 90) every

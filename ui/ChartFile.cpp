@@ -7,41 +7,41 @@
 
 namespace {
 
-struct TTypeName {
-    const char* Extension;  // with the dot
-    const char* Filter;
-};
-
-TTypeName NameOf(const TChartFile& File) {
-    switch (File.Format) {
-        case TChartFormat::Svg:
-            return {".svg", "SVG drawing (*.svg)"};
-        case TChartFormat::Pdf:
-            return {".pdf", "PDF page (*.pdf)"};
-        case TChartFormat::Csv:
-            return {".csv", "CSV data (*.csv)"};
-        case TChartFormat::Hours:
-            return File.AllDays ? TTypeName{".csv", "Sun hours of every day (*.csv)"}
-                                : TTypeName{".csv", "Sun hours of the curves' days (*.csv)"};
-        default:
-            return {".png", "PNG image (*.png)"};
-    }
+// The row of a format the window saves; PNG's for one it does not.
+const TFormatRow& SavedRow(const TChartFile& File) {
+    const TFormatRow& Row = FormatRow(File.Format);
+    return Row.SaveType ? Row : FormatRow(TChartFormat::Png);
 }
 
 }  // namespace
 
+const std::vector<TChartFile>& SavedChartFiles() {
+    static const std::vector<TChartFile> Files = [] {
+        std::vector<TChartFile> Out;
+        for (const TFormatRow& Row : FormatRows()) {
+            if (Row.SaveType) Out.emplace_back(Row.Format);
+            if (Row.SaveTypeEveryDay) Out.emplace_back(Row.Format, true);
+        }
+        return Out;
+    }();
+    return Files;
+}
+
 QString ChartFileFilter(const TChartFile& File) {
-    return QString::fromLatin1(NameOf(File).Filter);
+    const TFormatRow& Row = SavedRow(File);
+    const char* Type = File.AllDays && Row.SaveTypeEveryDay ? Row.SaveTypeEveryDay : Row.SaveType;
+    return QString::fromLatin1(Type) + QStringLiteral(" (*") + QString::fromLatin1(Row.Extension) +
+           QLatin1Char(')');
 }
 
 TChartFile ChartFileOfFilter(const QString& Filter) {
-    for (const TChartFile& File : SavedChartFiles)
+    for (const TChartFile& File : SavedChartFiles())
         if (Filter == ChartFileFilter(File)) return File;
     return {TChartFormat::Png};
 }
 
 QString WithChartFileExtension(const QString& Path, const TChartFile& File) {
-    const QString Extension = QString::fromLatin1(NameOf(File).Extension);
+    const QString Extension = QString::fromLatin1(SavedRow(File).Extension);
     if (Path.endsWith(Extension, Qt::CaseInsensitive)) return Path;
     return Path + Extension;
 }

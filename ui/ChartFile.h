@@ -6,15 +6,14 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "chart/ChartView.h"
 #include "report/ChartFormat.h"
 
-// What Save Chart As offers, in the order its dialog lists them: the hours table for the curves'
-// days, then for every day of the chart's year.
-inline const TChartFile SavedChartFiles[] = {{TChartFormat::Png},   {TChartFormat::Svg},
-                                             {TChartFormat::Pdf},   {TChartFormat::Csv},
-                                             {TChartFormat::Hours}, {TChartFormat::Hours, true}};
+// What Save Chart As offers, the formats with a save type in the order of their rows: the hours
+// table for the curves' days, then for every day of the chart's year.
+const std::vector<TChartFile>& SavedChartFiles();
 
 // The file dialog's filter for a file: "PNG image (*.png)".
 QString ChartFileFilter(const TChartFile& File);

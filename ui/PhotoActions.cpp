@@ -100,10 +100,8 @@ void TPhotoActions::FromPhotoClick() {
     if (Path.isEmpty()) return;
     const std::optional<TPhotoLens> Lens = Form_.Dialogs.PhotoLens();
     if (!Lens) return;
-    TChartOptions Options;
-    Options.Photo = QFile::encodeName(Path).toStdString();
-    Options.Lens = *Lens;
-    TPhotoHorizon Photo = PhotoHorizon(Options, true);
+    TPhotoHorizon Photo = PhotoHorizon(
+        {.Path = QFile::encodeName(Path).toStdString(), .Lens = *Lens, .GuessCircle = true});
     if (!Photo.Error.empty()) {
         Form_.Dialogs.Warning(QStringLiteral("The photo was not opened: ") +
                               QString::fromStdString(Photo.Error));

@@ -187,6 +187,7 @@ void TSunMainForm1::ShowView(const TChartView& NewView) {
                                          LatitudeWords(Latitude_, 2, "\xB0N", "\xB0S"));
     }
     ChartLatitude = Latitude_;
+    View.Latitude = ChartLatitude;
     DrawSunChart(*Image1, View);
     ChartMenu->Update(View, DrawingHorizon());
     if (AccessPanel) AccessPanel->ChartChanged(View);

@@ -196,12 +196,6 @@ TSurface TSolarAccessPanel::Surface() const {
     return {Tilt->value(), Facing->value(), Albedo->value()};
 }
 
-TChartView TSolarAccessPanel::AccessView() const {
-    TChartView View = View_;
-    View.Weather = Weather_;
-    return View;
-}
-
 void TSolarAccessPanel::Refresh() {
     Stale_ = false;
     if (!View_.Site) {
@@ -236,7 +230,7 @@ void TSolarAccessPanel::ShowFigures(const TSolarAccess* Access) {
                       (Access ? QString::fromStdString(
                                     OrientationText(Access->Best.Tilt, Access->Best.Facing))
                               : None));
-    SetText(Source, QString::fromStdString(AccessSourceText(AccessView())));
+    SetText(Source, QString::fromStdString(AccessSourceText(Weather_.get())));
     ClearWeather->setEnabled(Weather_ != nullptr);
     SaveReport->setEnabled(Access != nullptr);
     SaveTable->setEnabled(Access != nullptr);
@@ -298,7 +292,8 @@ void TSolarAccessPanel::Save(bool Report) {
     if (Path.isEmpty()) return;
     TChartFile File(Report ? TChartFormat::Report : TChartFormat::Access);
     File.Surface = Surface();
-    const QString Error = SaveChartFile(QFileInfo(Path).absoluteFilePath(), File, AccessView());
+    File.Weather = Weather_;
+    const QString Error = SaveChartFile(QFileInfo(Path).absoluteFilePath(), File, View_);
     if (!Error.isEmpty())
         Dialogs_.Warning((Report ? QStringLiteral("The report was not saved: ")
                                  : QStringLiteral("The table was not saved: ")) +
@@ -307,8 +302,8 @@ void TSolarAccessPanel::Save(bool Report) {
 
 void TSolarAccessPanel::PrintReportClick() {
     if (!View_.Site || !PrintPage) return;
-    const TChartView View = AccessView();
-    const TAccessReport Report = SiteAccessOf(View, Surface()).Report;
+    const TChartView View = View_;
+    const TAccessReport Report = SiteAccessOf(View, Surface(), Weather_).Report;
     PrintPage([&](TCanvas& Canvas, const TReportPage& Page) {
         DrawAccessReport(Canvas, Page, Report, View);
     });

@@ -57,8 +57,6 @@ class TSolarAccessPanel : public QDialog {
     TSurface Surface() const;
     // Whether it shows a year's figures: not without a site chart.
     bool ShowsFigures() const;
-    // The chart's view with the panel's weather: what the report and the table are made from.
-    TChartView AccessView() const;
 
     void BrowseWeatherClick();
     void ClearWeatherClick();

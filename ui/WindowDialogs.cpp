@@ -16,7 +16,7 @@ namespace {
 
 std::optional<TSaveTarget> AskSaveTarget(QWidget& Parent) {
     QStringList Filters;
-    for (const TChartFile& File : SavedChartFiles) Filters << ChartFileFilter(File);
+    for (const TChartFile& File : SavedChartFiles()) Filters << ChartFileFilter(File);
     QString Filter = Filters.front();
     const QString Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString Path =

@@ -14,12 +14,14 @@ void InitOnce() {
 
 std::string ScreenOps(double Latitude) {
     InitOnce();
-    ChartLatitude = Latitude;
-    return ScreenChartOps();
+    TChartView View;
+    View.Latitude = Latitude;
+    return ScreenChartOps(View);
 }
 
 std::string PrintedOps(double Latitude, double PageWidth, double PageHeight) {
     InitOnce();
-    ChartLatitude = Latitude;
-    return PrintedChartOps(PageWidth, PageHeight);
+    TChartView View;
+    View.Latitude = Latitude;
+    return PrintedChartOps(PageWidth, PageHeight, View);
 }

@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{{"--paper", "7000x4950", "--format", "csv"}, {"--paper", "csv"}},
         TBadCase{{"--page-size", "A3"}, {"--page-size", "ops"}},
         TBadCase{{"--page-size", "A3", "-o", "c.svg"}, {"--page-size", "svg"}},
+        // of two options that do not go with the format, the first given is named
+        TBadCase{{"--place", "Berlin", "--facing", "90", "--tilt", "5", "-o", "c.png"}, {"--facing is allowed"}},
+        TBadCase{{"--page-size", "A3", "--dates", "all", "--format", "csv"}, {"--page-size is allowed"}},
         // projections: the four names, exactly
         TBadCase{{"--projection", "polar"}, {"projection", "\"polar\"", "equidistant, stereographic, equisolid, orthographic"}},
         TBadCase{{"--projection", "Stereographic"}, {"\"Stereographic\"", "stereographic"}},
@@ -171,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TGoodCase{{"-o", "a.Svg"}, 51, F::Svg, "a.Svg"},
                     TGoodCase{{"-o", "a.csv"}, 51, F::Csv, "a.csv"},
                     TGoodCase{{"-o", "a.ops"}, 51, F::Ops, "a.ops"},
+                    TGoodCase{{"-o", "t.HOURS"}, 51, F::Hours, "t.HOURS"},
                     TGoodCase{{"-o", "a.svg", "--format", "csv"}, 51, F::Csv, "a.svg"},
                     TGoodCase{{"-o", "chart", "--format=PNG"}, 51, F::Png, "chart"},
                     TGoodCase{{"--format", "png"}, 51, F::Png, "-"},

@@ -122,8 +122,9 @@ TEST_F(ChartCommand, PngIsTheWindowsChartForTheLatitude) {
     EXPECT_EQ(FromFile.size(), QSize(620, 550));
 
     SunPos.Init();
-    ChartLatitude = -30;
-    const QImage Window = RenderScreenChart().convertToFormat(QImage::Format_RGB32);
+    TChartView South;
+    South.Latitude = -30;
+    const QImage Window = RenderScreenChart(South).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(FromFile.convertToFormat(QImage::Format_RGB32) == Window)
         << "differs from the window's chart at 30 S";
 

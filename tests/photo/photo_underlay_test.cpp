@@ -148,8 +148,8 @@ TEST(PhotoUnderlay, WarpKeptWhileThePlaceStays) {
 // The ops of the screen chart with the photo under it.
 std::vector<TOpRecord> ChartOps(TChartLayout Layout) {
     SunPos.Init();
-    ChartLatitude = 52;
     TChartView View;
+    View.Latitude = 52;
     View.Layout = Layout;
     View.Picture = std::make_shared<TPhotoPicture>(EastDiscFisheye());
     TRecordingImage Image;

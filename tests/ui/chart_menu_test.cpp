@@ -302,8 +302,14 @@ TEST(ChartFileNames, TheChosenTypeGivesTheExtensionUnlessTheNameHasIt) {
     for (const auto& C : Cases)
         EXPECT_EQ(WithChartFileExtension(QString::fromLatin1(C.Typed), C.Type).toStdString(),
                   C.Saved);
-    for (const TChartFile& Type : SavedChartFiles)
+    QStringList Filters;
+    for (const TChartFile& Type : SavedChartFiles()) {
         EXPECT_EQ(ChartFileOfFilter(ChartFileFilter(Type)), Type);
+        Filters << ChartFileFilter(Type);
+    }
+    EXPECT_EQ(Filters.join(QStringLiteral(";;")).toStdString(),
+              "PNG image (*.png);;SVG drawing (*.svg);;PDF page (*.pdf);;CSV data (*.csv);;"
+              "Sun hours of the curves' days (*.csv);;Sun hours of every day (*.csv)");
 }
 
 // Whatever changes the view, the label, the picture and the menu follow it, and a latitude step

@@ -12,6 +12,7 @@
 #include "chart/SiteChart.h"
 #include "cli/ChartArguments.h"
 #include "horizon/HorizonProfile.h"
+#include "testsupport/GoldenText.h"
 #include "ui/HelivarOptions.h"
 
 namespace {
@@ -149,6 +150,12 @@ TEST(HelivarOptions, HelpAndVersionPrintAndEnd) {
     const THelivarStart Version = HelivarStart({"--version"});
     EXPECT_EQ(Version.ExitStatus, 0);
     EXPECT_TRUE(Version.Output.starts_with("helivar 1.")) << Version.Output;
+}
+
+// The whole help, byte for byte, as it was written before its lines were built from the option
+// rows.
+TEST(HelivarOptions, WholeHelpIsTheOneUsersKnow) {
+    ExpectGoldenText(std::string(HELIVAR_UI_GOLDEN_DIR) + "/helivar-help.txt", HelivarHelpText());
 }
 
 TEST(HelivarProgram, ABadOptionEndsItBeforeAnyWindowEvenWithoutADisplay) {

@@ -80,12 +80,15 @@ TEST_F(LayoutMenuTest, ChosenInTheMenuKeptAcrossChartsAndTheProjectionGreyed) {
     EXPECT_EQ(ShownChart(), RenderScreenChart(Rectangular).convertToFormat(QImage::Format_RGB32));
     QTest::keyClick(Form->windowHandle(), Qt::Key_Up);
     EXPECT_EQ(ChartLatitude, 52);
+    Rectangular.Latitude = 52;
     EXPECT_EQ(ShownChart(), RenderScreenChart(Rectangular).convertToFormat(QImage::Format_RGB32));
 
     Choose(Form->ChartMenu->LayoutMenu, LayoutAction(TChartLayout::Polar));
     EXPECT_EQ(Form->View.Layout, TChartLayout::Polar);
     EXPECT_TRUE(Form->ChartMenu->ProjectionMenu->isEnabled());
-    EXPECT_EQ(ShownChart(), RenderScreenChart({}).convertToFormat(QImage::Format_RGB32));
+    TChartView Polar;
+    Polar.Latitude = 52;
+    EXPECT_EQ(ShownChart(), RenderScreenChart(Polar).convertToFormat(QImage::Format_RGB32));
 }
 
 // The plot is 560 x 430 pixels from (40, 50): 360 degrees of azimuth across, 1.556 px a degree,

@@ -268,7 +268,9 @@ TEST_F(PlaceDialogTest, ALatitudeStepKeepsLongitudeZoneYearAndClockAndClassicGoe
     Form->ChartMenu->ClassicChart->trigger();
     EXPECT_FALSE(Form->View.Site);
     EXPECT_DOUBLE_EQ(ChartLatitude, 53.52437);
-    EXPECT_EQ(ShownChart(), RenderScreenChart({}).convertToFormat(QImage::Format_RGB32));
+    TChartView Classic;
+    Classic.Latitude = 53.52437;
+    EXPECT_EQ(ShownChart(), RenderScreenChart(Classic).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(PlaceDialogTest, TheDialogOpensWithTheChartShownAndEveryControlIsNamed) {
