@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CoordinateText.h"
+#include "places/CoordinateText.h"
 
 #include <array>
 #include <charconv>
@@ -40,8 +40,8 @@ size_t BlankLength(std::string_view Text) {
 
 std::string_view Trimmed(std::string_view Text) {
     while (const size_t N = BlankLength(Text)) Text.remove_prefix(N);
-    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t' ||
-                             (Text.ends_with("\xC2\xA0"))))
+    while (!Text.empty() &&
+           (Text.back() == ' ' || Text.back() == '\t' || (Text.ends_with("\xC2\xA0"))))
         Text.remove_suffix(Text.back() == '\xA0' ? 2 : 1);
     return Text;
 }
@@ -140,15 +140,15 @@ TCoordinateReading ReadCoordinate(std::string_view Text, TCoordinateAxis Axis) {
     }
     if (Count == 0) return {};
     if (Count > 1 && !AnyMark && !Lettered)
-        return Fault("more than one number: mark degrees, minutes and seconds (47\xC2\xB0"
-                     "59'45\") or add N, S, E or W");
+        return Fault(
+            "more than one number: mark degrees, minutes and seconds (47\xC2\xB0"
+            "59'45\") or add N, S, E or W");
     if (Parts[1] >= 60) return Fault("the minutes must be below 60");
     if (Parts[2] >= 60) return Fault("the seconds must be below 60");
 
     const double Limit = Latitude ? 90 : 180;
     const double Degrees = Parts[0] + Parts[1] / 60 + Parts[2] / 3600;
-    if (Degrees > Limit)
-        return Fault(Latitude ? "more than 90 degrees" : "more than 180 degrees");
+    if (Degrees > Limit) return Fault(Latitude ? "more than 90 degrees" : "more than 180 degrees");
     const double Signed = Sign < 0 ? -Degrees : Degrees;
     return {Signed == 0 ? 0.0 : Signed, {}};
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "About.h"
+#include "ui/About.h"
 
 #include <QFont>
 #include <QFrame>
@@ -13,10 +13,10 @@
 #include <iterator>
 #include <string>
 
-#include "ArialPixels.h"
-#include "ChartClock.h"
-#include "ProgramIcon.h"
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "ui/ArialPixels.h"
+#include "ui/ProgramIcon.h"
 
 TAboutBox* AboutBox = nullptr;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FileProposal.h"
+#include "ui/FileProposal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "ChartView.h"
-#include "ChartPlan.h"
-#include "SiteChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/ChartView.h"
+#include "chart/SiteChart.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberBox.h"
+#include "ui/NumberBox.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PanelPlace.h"
+#include "ui/PanelPlace.h"
 
 #include <algorithm>
 

@@ -11,5 +11,4 @@
 // left of it, else right of the chart over the window's buttons, else left of the chart; kept
 // on Screen (its available area) and level with the window's top where it can be. All in global
 // coordinates.
-QPoint PanelPlace(const QRect& Window, const QRect& Chart, const QSize& Panel,
-                  const QRect& Screen);
+QPoint PanelPlace(const QRect& Window, const QRect& Chart, const QSize& Panel, const QRect& Screen);

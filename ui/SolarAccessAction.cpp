@@ -2,10 +2,10 @@
 // The chart menu's Solar Access item in the main window: opens the panel beside the chart.
 #include <QScreen>
 
-#include "ChartImage.h"
-#include "PanelPlace.h"
-#include "SUNMAIN2.h"
-#include "SolarAccessPanel.h"
+#include "qt/ChartImage.h"
+#include "ui/PanelPlace.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 void TSunMainForm1::SolarAccessClick() {
     if (!View.Site) return;

@@ -14,11 +14,11 @@
 #include <functional>
 #include <memory>
 
-#include "ChartView.h"
-#include "NumberBox.h"
-#include "PrintJob.h"
-#include "Surface.h"
-#include "WindowDialogs.h"
+#include "chart/ChartView.h"
+#include "irradiance/Surface.h"
+#include "qt/PrintJob.h"
+#include "ui/NumberBox.h"
+#include "ui/WindowDialogs.h"
 
 class QLabel;
 class QPushButton;

@@ -23,20 +23,20 @@
 #include <QWindow>
 #include <map>
 
-#include "About.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "Gazetteer.h"
-#include "HelivarOptions.h"
-#include "HorizonProfile.h"
-#include "PainterImage.h"
-#include "PlaceDialog.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SolarAccessPanel.h"
-#include "SunPathCsv.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "chart/SunPathCsv.h"
+#include "horizon/HorizonProfile.h"
+#include "places/Gazetteer.h"
+#include "qt/ChartImage.h"
+#include "qt/PainterImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/About.h"
+#include "ui/ChartMenu.h"
+#include "ui/HelivarOptions.h"
+#include "ui/PlaceDialog.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 namespace {
 
