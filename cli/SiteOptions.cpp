@@ -7,10 +7,17 @@
 
 #include "clock/ChartClock.h"
 #include "output/QuotedText.h"
+#include "places/CoordinateText.h"
 #include "places/PlacesFile.h"
 
 const char* const AllowedLatitude = "a decimal number of degrees from -90 to 90";
 const char* const AllowedLongitude = "a decimal number of degrees from -180 to 180, east positive";
+// The dialog's words begin as the options' do.
+const char* const AllowedTypedLatitude =
+    "a decimal number of degrees from -90 to 90, or with N or S: 47.9959 N, 47\u00B059'45\"N";
+const char* const AllowedTypedLongitude =
+    "a decimal number of degrees from -180 to 180, east positive, or with E or W: 13.4 E, "
+    "7\u00B050'58\"E";
 
 namespace {
 
@@ -53,6 +60,32 @@ TFieldValue<double> ParseLatitudeField(std::string_view Text) {
 TFieldValue<double> ParseLongitudeField(std::string_view Text) {
     if (const auto Value = ParseDegrees(Text, 180)) return {Value, {}};
     return {std::nullopt, "bad longitude " + Quoted(Text) + "; allowed: " + AllowedLongitude};
+}
+
+namespace {
+
+TFieldValue<double> ParseTypedDegrees(std::string_view Text, TCoordinateAxis Axis) {
+    const bool Latitude = Axis == TCoordinateAxis::Latitude;
+    const TFieldValue<double> Plain =
+        Latitude ? ParseLatitudeField(Text) : ParseLongitudeField(Text);
+    // A plain number is read, and refused, as the options read it.
+    if (Plain.Value || ParseNumberIn(Text, -HUGE_VAL, HUGE_VAL)) return Plain;
+    const TCoordinateReading Read = ReadCoordinate(Text, Axis);
+    if (Read.Degrees) return {Read.Degrees, {}};
+    return {std::nullopt,
+            std::string(Latitude ? "bad latitude " : "bad longitude ") + Quoted(Text) +
+                (Read.Fault.empty() ? "" : ": " + Read.Fault) +
+                "; allowed: " + (Latitude ? AllowedTypedLatitude : AllowedTypedLongitude)};
+}
+
+}  // namespace
+
+TFieldValue<double> ParseTypedLatitude(std::string_view Text) {
+    return ParseTypedDegrees(Text, TCoordinateAxis::Latitude);
+}
+
+TFieldValue<double> ParseTypedLongitude(std::string_view Text) {
+    return ParseTypedDegrees(Text, TCoordinateAxis::Longitude);
 }
 
 TFieldValue<TChartZone> ParseZoneField(std::string_view Text) {

@@ -40,6 +40,10 @@ std::optional<double> ParseNumberIn(std::string_view Text, double From, double T
 TFieldValue<double> ParseLatitudeField(std::string_view Text);
 // Degrees, east positive, -180 to 180.
 TFieldValue<double> ParseLongitudeField(std::string_view Text);
+// The Place and Time dialog's latitude and longitude: what --latitude and --longitude take, read
+// as they do, and the forms of maps besides ("47.9959 N", "47°59'45\"N", "13.4 E").
+TFieldValue<double> ParseTypedLatitude(std::string_view Text);
+TFieldValue<double> ParseTypedLongitude(std::string_view Text);
 // A zone as LookUpZone takes it; an unknown one's message lists near names.
 TFieldValue<TChartZone> ParseZoneField(std::string_view Text);
 

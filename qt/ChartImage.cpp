@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <cmath>
 
 TChartImage::TChartImage(QWidget* Parent) : QWidget(Parent) {
     setMouseTracking(true);  // pointer moves without a button arrive too
@@ -14,17 +15,44 @@ TChartImage::~TChartImage() {
     FinishDrawing();
 }
 
+namespace {
+
+int32_t Scaled(int32_t Length, double Zoom) {
+    return int32_t(std::lround(Length * Zoom));
+}
+
+}  // namespace
+
 void TChartImage::SetLeft(int32_t Left) {
-    move(Left, y());
+    move(Origin_.x() + Scaled(Left, Zoom_), y());
 }
 void TChartImage::SetTop(int32_t Top) {
-    move(x(), Top);
+    move(x(), Origin_.y() + Scaled(Top, Zoom_));
 }
 void TChartImage::SetWidth(int32_t W) {
-    resize(W, height());
+    ChartWidth_ = W;
+    resize(Scaled(W, Zoom_), height());
 }
 void TChartImage::SetHeight(int32_t H) {
-    resize(width(), H);
+    ChartHeight_ = H;
+    resize(width(), Scaled(H, Zoom_));
+}
+
+void TChartImage::Place(QPoint Origin, double Zoom) {
+    Origin_ = Origin;
+    Zoom_ = Zoom;
+    move(Origin);
+    resize(Scaled(Width(), Zoom), Scaled(Height(), Zoom));
+}
+
+QPointF TChartImage::ChartPoint(QPoint Widget) const {
+    // Chart pixel u is drawn over [u, u + 1) chart pixels, so its centre u + 1/2 lies at
+    // (u + 1/2) x zoom: the widget pixel whose centre that is reads as u.
+    return {(Widget.x() + 0.5) / Zoom_ - 0.5, (Widget.y() + 0.5) / Zoom_ - 0.5};
+}
+
+QPoint TChartImage::WidgetPoint(double X, double Y) const {
+    return {int(std::lround((X + 0.5) * Zoom_ - 0.5)), int(std::lround((Y + 0.5) * Zoom_ - 0.5))};
 }
 
 // The chart is drawn when its latitude or view changes, not when Qt asks for a paint:
@@ -34,18 +62,22 @@ void TChartImage::SetHeight(int32_t H) {
 TCanvas& TChartImage::Canvas() {
     const qreal Ratio = devicePixelRatioF();
     const QSize DeviceSize = (QSizeF(size()) * Ratio).toSize();
-    if (Bitmap_.size() != DeviceSize || Bitmap_.devicePixelRatio() != Ratio) {
+    if (Bitmap_.size() != DeviceSize || Bitmap_.devicePixelRatio() != Ratio ||
+        BitmapZoom_ != Zoom_) {
         FinishDrawing();
         Bitmap_ = QImage(DeviceSize, QImage::Format_RGB32);
         Bitmap_.setDevicePixelRatio(Ratio);
         Bitmap_.fill(Qt::white);
+        BitmapZoom_ = Zoom_;
     }
     if (!Painter_.isActive()) {
         Painter_.begin(&Bitmap_);
-        // A pen is centred on its coordinate. At ratio 1 the raster puts a one-pixel line on the
-        // pixel right of and below it; at other ratios the wider line would straddle two logical
-        // pixels. Half a logical pixel puts it back on the pixel the chart means.
-        if (Ratio != 1) Painter_.translate(0.5, 0.5);
+        if (Zoom_ != 1) Painter_.scale(Zoom_, Zoom_);
+        // A pen is centred on its coordinate. At one device pixel a chart pixel the raster puts
+        // a one-pixel line on the pixel right of and below it; at other scales the wider line
+        // would straddle two chart pixels. Half a chart pixel puts it back on the pixel the
+        // chart means.
+        if (Ratio * Zoom_ != 1) Painter_.translate(0.5, 0.5);
         Canvas_.emplace(Painter_);
     }
     update();
@@ -74,14 +106,14 @@ void TChartImage::paintEvent(QPaintEvent* Event) {
 
 void TChartImage::mouseMoveEvent(QMouseEvent* Event) {
     if (OnMouseMove) {
-        const QPoint At = Event->position().toPoint();
+        const QPointF At = ChartPoint(Event->position().toPoint());
         OnMouseMove(At.x(), At.y());
     }
     QWidget::mouseMoveEvent(Event);
 }
 
 void TChartImage::mousePressEvent(QMouseEvent* Event) {
-    const QPoint At = Event->position().toPoint();
+    const QPointF At = ChartPoint(Event->position().toPoint());
     if (Event->button() == Qt::LeftButton && OnLeftPress && OnLeftPress(At.x(), At.y())) {
         Event->accept();
         return;
@@ -91,7 +123,7 @@ void TChartImage::mousePressEvent(QMouseEvent* Event) {
 
 void TChartImage::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton && OnLeftRelease) {
-        const QPoint At = Event->position().toPoint();
+        const QPointF At = ChartPoint(Event->position().toPoint());
         OnLeftRelease(At.x(), At.y());
     }
     QWidget::mouseReleaseEvent(Event);

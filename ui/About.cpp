@@ -10,7 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <iterator>
+#include <string>
 
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
 #include "ui/ArialPixels.h"
 #include "ui/ProgramIcon.h"
 
@@ -51,9 +55,40 @@ const char* const MemoLines[] = {
     "  and credits: man helivar. ",
 };
 
-QString MemoText() {
+// How many of the memo's lines are its first section, the one that says how to read the chart.
+constexpr size_t ReadingLines = 16;
+
+// The first section for a site chart: its hour markers are the chart's clock, not solar time,
+// and the read-out gives compass azimuths and the sun's times.
+QStringList SiteReadingLines(const TSiteChart& Site) {
+    const TSiteChartSettings& S = Site.Settings();
+    const std::string Zone = S.Zone.Name() + " (" + Site.Clock().Abbreviation() + ")";
+    const std::string Clock = S.Clock == TClockKind::Standard
+                                  ? "  clock: the standard time of " + Zone + " all year. "
+                                  : "  clock: civil time in " + Zone +
+                                        ", daylight saving "
+                                        "time included. ";
     QStringList Lines;
-    for (const char* Line : MemoLines) Lines << QString::fromLatin1(Line);
+    for (const std::string& Line :
+         {std::string(), std::string("  WHAT IS A SUN CHART ?"), std::string(),
+          std::string("  A sun chart shows the sun's path on the sky during "),
+          std::string("  a representative day (usually the 21st) of each month. "),
+          "  This one is calculated " + Site.TitleText() + ", " + std::to_string(S.Year) + ". ",
+          std::string("   "), std::string("  The hour markers on the sun paths show the chart's "),
+          Clock, std::string(), std::string("  When moving the cursor on any point of the graph, "),
+          std::string("  its solar elevation and compass azimuth (degrees "),
+          std::string("  from north through east) and the times the sun stands "),
+          std::string("  there can be read on the bottom line of the program window."),
+          std::string(), std::string()})
+        Lines << QString::fromStdString(Line);
+    return Lines;
+}
+
+QString MemoText(const TSiteChart* Site) {
+    QStringList Lines;
+    if (Site) Lines = SiteReadingLines(*Site);
+    for (size_t I = Site ? ReadingLines : 0; I < std::size(MemoLines); ++I)
+        Lines << QString::fromLatin1(MemoLines[I]);
     return Lines.join(QLatin1Char('\n'));
 }
 
@@ -104,7 +139,7 @@ TAboutBox::TAboutBox(QWidget* Parent)
     Memo1->setTabChangesFocus(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setPlainText(MemoText());
+    Memo1->setPlainText(MemoText(nullptr));
 
     setTabOrder(OKButton, Memo1);
 
@@ -127,6 +162,11 @@ TAboutBox::TAboutBox(QWidget* Parent)
         A.Control->setAccessibleName(A.Name);
         A.Control->setAccessibleDescription(QString::fromLatin1(A.Description));
     }
+}
+
+void TAboutBox::ShowChartText(const TSiteChart* Site) {
+    const QString Text = MemoText(Site);
+    if (Memo1->toPlainText() != Text) Memo1->setPlainText(Text);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* Event) {

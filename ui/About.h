@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TSiteChart;
 
 inline constexpr int AboutClientWidth = 490;
 inline constexpr int AboutClientHeight = 433;
@@ -24,6 +25,10 @@ class TAboutBox : public QDialog {
     QLabel* Version;
     QLabel* Copyright;
     QPlainTextEdit* Memo1;
+
+    // The memo's text for the chart shown: the classic chart's (none), or on a site chart a first
+    // section that names the chart's place and clock.
+    void ShowChartText(const TSiteChart* Site);
 
   protected:
     // There is no cancel button, so Escape leaves the box open; the title bar's close button

@@ -19,6 +19,7 @@
 #include "qt/ImageOutput.h"
 #include "qt/PainterImage.h"
 #include "ui/ChartMenu.h"
+#include "ui/FileProposal.h"
 #include "ui/PlaceDialog.h"
 #include "ui/SUNMAIN2.h"
 
@@ -63,8 +64,10 @@ void TSunMainForm1::ConnectChartMenu() {
         ShowView(Next);
     });
     // From the keyboard the menu opens over the chart's zenith, where the pointer would be.
-    connect(ChartMenu->OpenMenu, &QAction::triggered, this,
-            [this] { PopUpChartMenu(ChartCenterX, ChartCenterY); });
+    connect(ChartMenu->OpenMenu, &QAction::triggered, this, [this] {
+        const QPoint Zenith = Image1->WidgetPoint(ChartCenterX, ChartCenterY);
+        PopUpChartMenu(Zenith.x(), Zenith.y());
+    });
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& At) { PopUpChartMenu(At.x(), At.y()); });
@@ -87,8 +90,10 @@ void TSunMainForm1::CopyChartClick() {
 }
 
 void TSunMainForm1::SaveChartAsClick() {
-    const std::optional<TSaveTarget> Target = Dialogs.SaveTarget();
+    const std::optional<TSaveTarget> Target = Dialogs.SaveTarget(
+        ProposedPath(TFileKind::Chart, ProposedName(View, QStringLiteral("sun-chart"))));
     if (!Target) return;
+    RememberFolder(TFileKind::Chart, Target->Path);
     const QString Error =
         SaveChartFile(QFileInfo(Target->Path).absoluteFilePath(), Target->File, View);
     if (!Error.isEmpty()) Dialogs.Warning(QStringLiteral("The chart was not saved: ") + Error);

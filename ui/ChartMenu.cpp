@@ -11,10 +11,27 @@
 
 namespace {
 
-QString Capitalised(const char* Name) {
+// Name with its first letter in capitals and a mnemonic on its first Letter (either case).
+QString Capitalised(const char* Name, char Letter) {
     QString Text = QString::fromLatin1(Name);
     if (!Text.isEmpty()) Text[0] = Text[0].toUpper();
+    const qsizetype At = Text.indexOf(QLatin1Char(Letter), 0, Qt::CaseInsensitive);
+    if (At >= 0) Text.insert(At, QLatin1Char('&'));
     return Text;
+}
+
+// Each projection's mnemonic, unique in its menu.
+char ProjectionLetter(TProjection P) {
+    switch (P) {
+        case TProjection::Stereographic:
+            return 's';
+        case TProjection::Equisolid:
+            return 'e';
+        case TProjection::Orthographic:
+            return 'o';
+        default:
+            return 'd';
+    }
 }
 
 // An action whose shortcut the menu shows; the window runs it through HandleKey.
@@ -64,24 +81,25 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
     Menu->setAccessibleName(QStringLiteral("Chart menu"));
     Menu->setAccessibleDescription(QStringLiteral("What else the chart can show and do"));
 
-    PlaceAndTime = NewAction(Window, QStringLiteral("&Place and Time\u2026"),
+    PlaceAndTime = NewAction(Window, QStringLiteral("Place and &Time\u2026"),
                              QKeySequence(Qt::CTRL | Qt::Key_L),
                              QStringLiteral("Draws the chart for a place on its clock and year"));
     ClassicChart =
-        NewAction(Window, QStringLiteral("&Classic Chart"), {},
+        NewAction(Window, QStringLiteral("Class&ic Chart"), {},
                   QStringLiteral("Back to the classic chart in solar time for the latitude shown"));
 
     Layouts = NewChoiceMenu(
         LayoutMenu, *Menu, *this, QStringLiteral("La&yout"), QStringLiteral("Layout"),
         QStringLiteral("The sky as a disc, or azimuth across and elevation up"),
-        {{Capitalised(LayoutName(TChartLayout::Polar)), int(TChartLayout::Polar),
+        {{Capitalised(LayoutName(TChartLayout::Polar), 'p'), int(TChartLayout::Polar),
           QStringLiteral("The sky as a disc, the zenith in the middle")},
-         {Capitalised(LayoutName(TChartLayout::Rectangular)), int(TChartLayout::Rectangular),
+         {Capitalised(LayoutName(TChartLayout::Rectangular), 'r'), int(TChartLayout::Rectangular),
           QStringLiteral("Azimuth across, elevation up: the horizon as a skyline")}});
 
     std::vector<TChoice> ProjectionChoices;
     for (const TProjection P : AllProjections)
-        ProjectionChoices.push_back({Capitalised(ProjectionName(P)), int(P), {}});
+        ProjectionChoices.push_back(
+            {Capitalised(ProjectionName(P), ProjectionLetter(P)), int(P), {}});
     Projections = NewChoiceMenu(
         ProjectionMenu, *Menu, *this, QStringLiteral("P&rojection"), QStringLiteral("Projection"),
         QStringLiteral("How far from the centre an elevation is drawn"), ProjectionChoices);
@@ -102,17 +120,18 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
                              QStringLiteral("Takes the horizon off the chart"));
     HorizonMenu->addActions({LoadHorizon, DrawHorizon, SaveHorizon, ClearHorizon});
 
-    SolarAccess = NewAction(Window, QStringLiteral("So&lar Access\u2026"), {},
-                            QStringLiteral("What the horizon costs a surface in sunlight, month "
-                                           "by month"));
+    SolarAccess =
+        NewAction(Window, QStringLiteral("So&lar Access\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                  QStringLiteral("What the horizon costs a surface in sunlight, month "
+                                 "by month"));
     Menu->setToolTipsVisible(true);  // says why Solar Access is greyed
 
-    CopyChart = NewAction(Window, QStringLiteral("C&opy Chart"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    CopyChart = NewAction(Window, QStringLiteral("&Copy Chart"), QKeySequence(Qt::CTRL | Qt::Key_C),
                           QStringLiteral("Copies the chart as a picture and as SVG"));
     SaveChartAs = NewAction(
         Window, QStringLiteral("&Save Chart As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S),
         QStringLiteral("Saves the chart as PNG, SVG, PDF, CSV or its sun hours table"));
-    Print = NewAction(Window, QStringLiteral("Pr&int\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    Print = NewAction(Window, QStringLiteral("&Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P),
                       QStringLiteral("Prints the sun chart on one landscape page"));
     About = NewAction(Window, QStringLiteral("&About"), QKeySequence(Qt::Key_F1),
                       QStringLiteral("Tells what a sun chart is and shows the release"));
@@ -140,8 +159,8 @@ bool TChartMenu::HandleKey(const QKeyEvent& Event) {
     if (!Event.spontaneous()) return false;
     const QKeySequence Pressed(
         QKeyCombination(Event.modifiers() & ~Qt::KeypadModifier, Qt::Key(Event.key())));
-    for (QAction* Action :
-         {PlaceAndTime, ClassicChart, CopyChart, SaveChartAs, Print, About, OpenMenu}) {
+    for (QAction* Action : {PlaceAndTime, ClassicChart, SolarAccess, CopyChart, SaveChartAs, Print,
+                            About, OpenMenu}) {
         if (!Action->isEnabled() || !Action->shortcuts().contains(Pressed)) continue;
         Action->trigger();
         return true;

@@ -31,7 +31,7 @@ class TChartMenu : public QObject {
     QAction* DrawHorizon;  // checked while the horizon is drawn by clicks
     QAction* SaveHorizon;
     QAction* ClearHorizon;
-    QAction* SolarAccess;  // greyed, with a tooltip saying why, on the classic chart
+    QAction* SolarAccess;  // Ctrl+R; greyed, with a tooltip saying why, on the classic chart
     QAction* CopyChart;    // Ctrl+C
     QAction* SaveChartAs;  // Ctrl+S
     QAction* Print;        // Ctrl+P

@@ -16,6 +16,7 @@
 #include "sky/SkyProjection.h"
 #include "solar/CompassAzimuth.h"
 #include "ui/ChartMenu.h"
+#include "ui/FileProposal.h"
 #include "ui/PhotoActions.h"
 #include "ui/SUNMAIN2.h"
 #include "ui/StatusAnnouncer.h"
@@ -36,8 +37,9 @@ double Tenths(double Degrees) {
 }  // namespace
 
 void TSunMainForm1::LoadHorizonClick() {
-    const QString Path = Dialogs.HorizonFile(false);
+    const QString Path = Dialogs.HorizonFile(false, LastFolder(TFileKind::Horizon));
     if (Path.isEmpty()) return;
+    RememberFolder(TFileKind::Horizon, Path);
     // A named pipe or a device would hold the window until something writes to it.
     const THorizonRead Read = ReadHorizonRegularFile(QFile::encodeName(Path).toStdString());
     if (!Read.Error.empty()) {
@@ -51,8 +53,11 @@ void TSunMainForm1::LoadHorizonClick() {
 
 void TSunMainForm1::SaveHorizonClick() {
     if (!View.Horizon) return;
-    const QString Path = Dialogs.HorizonFile(true);
+    const QString Path = Dialogs.HorizonFile(
+        true,
+        ProposedPath(TFileKind::Horizon, ProposedName(View, QStringLiteral("horizon.txt"), false)));
     if (Path.isEmpty()) return;
+    RememberFolder(TFileKind::Horizon, Path);
     const QString Error = WriteWholeFile(QFileInfo(Path).absoluteFilePath(),
                                          PhotoActions ? PhotoActions->HorizonFileText(*View.Horizon)
                                                       : WriteHorizonText(*View.Horizon));
@@ -93,7 +98,7 @@ void TSunMainForm1::EndHorizonDrawing(bool Keep) {
     Announcer_->Changed();
 }
 
-bool TSunMainForm1::AddHorizonPoint(int X, int Y) {
+bool TSunMainForm1::AddHorizonPoint(double X, double Y) {
     if (!Sketch_) return false;
     const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
     // A click beside the sky adds nothing, but is still the drawing's.

@@ -12,6 +12,7 @@
 #include "photo/HorizonTrace.h"
 #include "qt/ChartImage.h"
 #include "ui/ChartMenu.h"
+#include "ui/FileProposal.h"
 #include "ui/SUNMAIN2.h"
 
 namespace {
@@ -34,7 +35,7 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
                                           "trace its skyline into the horizon"));
     Menu.HorizonMenu->insertAction(Menu.DrawHorizon, FromPhoto);
 
-    PhotoMenu = new QMenu(QStringLiteral("Pho&to"), Menu.Menu);
+    PhotoMenu = new QMenu(QStringLiteral("Ph&oto"), Menu.Menu);
     PhotoMenu->setAccessibleName(QStringLiteral("Photo"));
     PhotoMenu->setAccessibleDescription(QStringLiteral("The photo under the chart"));
     HideShow = MenuAction(this, QStringLiteral("&Show"), QStringLiteral("showPhoto"),
@@ -79,14 +80,14 @@ TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) 
     });
     // The chart's pointer goes to the alignment first while it runs.
     TChartImage& Image = *Form.Image1;
-    Image.OnLeftPress = [this, Next = Image.OnLeftPress](int X, int Y) {
+    Image.OnLeftPress = [this, Next = Image.OnLeftPress](double X, double Y) {
         return Press(X, Y) || (Next && Next(X, Y));
     };
-    Image.OnMouseMove = [this, Next = Image.OnMouseMove](int X, int Y) {
+    Image.OnMouseMove = [this, Next = Image.OnMouseMove](double X, double Y) {
         if (Next) Next(X, Y);
         Move(X, Y);
     };
-    Image.OnLeftRelease = [this](int, int) { Release(); };
+    Image.OnLeftRelease = [this](double, double) { Release(); };
     Update();
 }
 
@@ -96,8 +97,9 @@ void TPhotoActions::Show(const TChartView& Next) {
 }
 
 void TPhotoActions::FromPhotoClick() {
-    const QString Path = Form_.Dialogs.PhotoFile();
+    const QString Path = Form_.Dialogs.PhotoFile(LastFolder(TFileKind::Photo));
     if (Path.isEmpty()) return;
+    RememberFolder(TFileKind::Photo, Path);
     const std::optional<TPhotoLens> Lens = Form_.Dialogs.PhotoLens();
     if (!Lens) return;
     TPhotoHorizon Photo = PhotoHorizon(

@@ -76,8 +76,8 @@ class TPhotoActions : public QObject {
     void Place(const TPhotoGeometry& Geometry);
     void EndAlignment(bool Keep);
     void AlignHint();
-    bool Press(int X, int Y);
-    void Move(int X, int Y);
+    bool Press(double X, double Y);
+    void Move(double X, double Y);
     void Release();
 
     TSunMainForm1& Form_;

@@ -141,8 +141,8 @@ void TPhotoActions::SunAtPhotoTimeClick() {
         QStringLiteral(" Photo turned by %1\u00B0 to the sun at its time ").arg(*Turn, 0, 'f', 1));
 }
 
-bool TPhotoActions::Press(int X, int Y) {
-    const TSkyPoint At{double(X), double(Y)};
+bool TPhotoActions::Press(double X, double Y) {
+    const TSkyPoint At{X, Y};
     const TSkyMapping Mapping = ScreenMapping(Form_.View);
     if (PickingLandmark_) {
         PickingLandmark_ = false;
@@ -164,11 +164,9 @@ bool TPhotoActions::Press(int X, int Y) {
     return true;
 }
 
-void TPhotoActions::Move(int X, int Y) {
+void TPhotoActions::Move(double X, double Y) {
     if (!Aligning_) return;
-    if (Grab_)
-        Place(
-            Dragged(AtPress_, *Grab_, ScreenMapping(Form_.View), PressAt_, {double(X), double(Y)}));
+    if (Grab_) Place(Dragged(AtPress_, *Grab_, ScreenMapping(Form_.View), PressAt_, {X, Y}));
     AlignHint();
 }
 

@@ -126,6 +126,10 @@ TPlaceDialog::TPlaceDialog(const TGazetteer& Places, QWidget* Parent)
     ClockBox->setAccessibleDescription(QStringLiteral("The clock the chart's hours are read on"));
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Enter and Escape answer the dialog; the themes' mnemonics on OK and Cancel would take
+    // letters the fields' labels hold.
+    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
     Buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     Buttons->button(QDialogButtonBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     Buttons->button(QDialogButtonBox::Cancel)->setAccessibleName(QStringLiteral("Cancel"));
@@ -189,22 +193,24 @@ void TPlaceDialog::Preset(const TSiteChart* Current, double Latitude, int32_t Ye
 }
 
 void TPlaceDialog::Search(const QString& Text) {
-    const QSignalBlocker Quiet(Matches);
-    Matches->clear();
-    Found_.clear();
-    Picked_ = nullptr;
-    const std::string Query = Text.trimmed().toStdString();
-    if (!Query.empty()) Found_ = Places_.Search(Query, ShownMatches);
-    for (const TPlace* Place : Found_) {
-        QString Item = Utf8(Places_.Label(*Place));
-        Item +=
-            QStringLiteral("  (") +
-            Utf8(Place->Region.empty() ? Place->Country : Place->Region + ", " + Place->Country) +
-            QStringLiteral(")");
-        Matches->addItem(Item);
+    {
+        const QSignalBlocker Quiet(Matches);
+        Matches->clear();
+        Found_.clear();
+        Picked_ = nullptr;
+        const std::string Query = Text.trimmed().toStdString();
+        if (!Query.empty()) Found_ = Places_.Search(Query, ShownMatches);
+        for (const TPlace* Place : Found_) {
+            QString Item = Utf8(Places_.Label(*Place));
+            Item += QStringLiteral("  (") +
+                    Utf8(Place->Region.empty() ? Place->Country
+                                               : Place->Region + ", " + Place->Country) +
+                    QStringLiteral(")");
+            Matches->addItem(Item);
+        }
     }
-    // The best match is marked, to be taken by Enter; a prefix typed on the way to a name fills
-    // no field.
+    // The best match is highlighted and fills the fields the user did not type, as every
+    // highlight does: what the fields show is what Enter takes.
     if (!Found_.empty()) Matches->setCurrentRow(0);
 }
 
@@ -252,8 +258,8 @@ void TPlaceDialog::accept() {
     const std::string Longitude = LongitudeEdit->text().trimmed().toStdString();
     const std::string Zone = ZoneBox->currentText().trimmed().toStdString();
 
-    const TFieldValue<double> Lat = ParseLatitudeField(Latitude);
-    const TFieldValue<double> Lon = ParseLongitudeField(Longitude);
+    const TFieldValue<double> Lat = ParseTypedLatitude(Latitude);
+    const TFieldValue<double> Lon = ParseTypedLongitude(Longitude);
     ShowError(LatitudeError, Lat.Error);
     ShowError(LongitudeError, Lon.Error);
     std::string PlaceProblem;

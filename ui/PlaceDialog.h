@@ -58,7 +58,7 @@ class TPlaceDialog : public QDialog {
 
     const TGazetteer& Places_;
     std::vector<const TPlace*> Found_;  // what the list shows
-    const TPlace* Picked_ = nullptr;    // the place picked from the list since the name was typed
+    const TPlace* Picked_ = nullptr;  // the place highlighted in the list since the name was typed
     // What the dialog itself last wrote into the latitude, longitude and zone fields: a field
     // that holds anything else holds what the user typed, which a pick leaves as it is.
     std::map<QLineEdit*, QString> Written_;

@@ -9,24 +9,23 @@
 
 #include "qt/PrintDialogSettings.h"
 #include "qt/PrintJob.h"
+#include "ui/FileProposal.h"
 #include "ui/SUNMAIN2.h"
 
 namespace {
 
 const char* const PrintingStatus = " Printing sun chart ";
 
-// Without any printer the dialog's one choice is a PDF file: offer one in the home folder rather
-// than a bare "print.pdf". The dialog reads this when it is made.
+// Without any printer the dialog's one choice is a PDF file; each job names its own in it.
 void OfferPdfFileWhenNoPrinters(QPrinter& Printer) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) return;
     Printer.setOutputFormat(QPrinter::PdfFormat);
-    Printer.setOutputFileName(QDir::home().filePath(QStringLiteral("sun-chart.pdf")));
 }
 
 }  // namespace
 
 void TSunMainForm1::PrintChart() {
-    RunPrintJob([this](QPrinter& P) {
+    RunPrintJob(ProposedName(View, QStringLiteral("sun-chart.pdf")), [this](QPrinter& P) {
         PrintedChart.View = View;  // the page shows the chart the window shows
         return PrintSunChartPages(P, ChosenPageRange(P), PrintedChart, [this] {
             StatusBar->setText(QString::fromLatin1(PrintingStatus));
@@ -35,10 +34,12 @@ void TSunMainForm1::PrintChart() {
 }
 
 void TSunMainForm1::PrintReport(const TReportDrawing& Draw) {
-    RunPrintJob([&Draw](QPrinter& P) { return PrintReportPage(P, Draw); });
+    RunPrintJob(ProposedName(View, QStringLiteral("solar-access.pdf")),
+                [&Draw](QPrinter& P) { return PrintReportPage(P, Draw); });
 }
 
-void TSunMainForm1::RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Job) {
+void TSunMainForm1::RunPrintJob(const QString& FileName,
+                                const std::function<TPrintResult(QPrinter&)>& Job) {
     // Nothing here runs an event loop once the dialog is answered, but a job must never start
     // inside another one.
     if (PrintJobRunning_) return;
@@ -51,11 +52,23 @@ void TSunMainForm1::RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Jo
     if (!Printer) {
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         OfferPdfFileWhenNoPrinters(*Printer);
-        PrintDialog1 = new QPrintDialog(Printer.get(), this);
     }
+    // A PDF file is offered under the name of what is printed, in the folder last printed to;
+    // the next job of the same document keeps the file the user chose for it. The dialog reads
+    // the name when it is made.
+    if (Printer->outputFormat() == QPrinter::PdfFormat &&
+        (FileName != PrintFileName_ || Printer->outputFileName().isEmpty())) {
+        Printer->setOutputFileName(ProposedPath(TFileKind::Print, FileName));
+        delete PrintDialog1;
+        PrintDialog1 = nullptr;
+    }
+    PrintFileName_ = FileName;
+    if (!PrintDialog1) PrintDialog1 = new QPrintDialog(Printer.get(), this);
 
     PreparePrintDialog(*PrintDialog1);
     if (!Dialogs.Print(*PrintDialog1)) return;
+    if (Printer->outputFormat() == QPrinter::PdfFormat)
+        RememberFolder(TFileKind::Print, Printer->outputFileName());
 
     const QString StatusBefore = StatusBar->text();
     const TPrintResult Result = Job(*Printer);

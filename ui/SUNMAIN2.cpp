@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "chart/ChartPlan.h"
@@ -122,11 +124,11 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDi
     UpdateStatusName(StatusBar);
 
     Announcer_ = new TStatusAnnouncer(StatusBar);
-    Image1->OnMouseMove = [this](int X, int Y) {
+    Image1->OnMouseMove = [this](double X, double Y) {
         Image1MouseMove(X, Y);
         Announcer_->Changed();
     };
-    Image1->OnLeftPress = [this](int X, int Y) { return AddHorizonPoint(X, Y); };
+    Image1->OnLeftPress = [this](double X, double Y) { return AddHorizonPoint(X, Y); };
     Image1->OnLeftDoubleClick = [this] {
         if (!Sketch_) return false;
         EndHorizonDrawing(true);
@@ -143,6 +145,15 @@ void TSunMainForm1::FormCreate() {
     constexpr int32_t W = MainClientWidth;
     constexpr int32_t H = MainClientHeight;
     resize(W, H);
+    // Smaller, the chart would cover the buttons and the status line would leave the window.
+    setMinimumSize(W, H);
+    LayOut(W, H);
+
+    SunPos.Init();
+    ShowLatitude(51.0);
+}
+
+bool TSunMainForm1::LayOut(int32_t W, int32_t H) {
     Label1->move(W - 100, Label1->y());
     Label2->move(W - 100, Label2->y());
     SpinButton1->move(W - 150, SpinButton1->y());
@@ -154,8 +165,18 @@ void TSunMainForm1::FormCreate() {
     SpeedButton1->move(SpeedButton1->x(), H - 250);
     StatusBar->setGeometry(3, H - 25, W - 6, 22);
 
-    SunPos.Init();
-    ShowLatitude(51.0);
+    // Beyond the designed size the chart grows into the room left of the buttons and above the
+    // status line, as large as both allow, centred in it; at the designed size it fills it.
+    const int32_t RoomWidth = W - (MainClientWidth - ChartImageWidth);
+    const int32_t RoomHeight = H - (MainClientHeight - ChartImageHeight);
+    const double Zoom = std::max(
+        1.0, std::min(double(RoomWidth) / ChartImageWidth, double(RoomHeight) / ChartImageHeight));
+    const QPoint Origin(
+        std::max(0, int32_t(std::lround((RoomWidth - ChartImageWidth * Zoom) / 2))),
+        std::max(0, int32_t(std::lround((RoomHeight - ChartImageHeight * Zoom) / 2))));
+    if (Zoom == Image1->Zoom() && Origin == Image1->pos()) return false;
+    Image1->Place(Origin, Zoom);
+    return true;
 }
 
 void TSunMainForm1::ChangeLatitude(double Step) {
@@ -234,7 +255,10 @@ void TSunMainForm1::keyPressEvent(QKeyEvent* Event) {
     QWidget::keyPressEvent(Event);
 }
 
-void TSunMainForm1::FormResize() {}
+void TSunMainForm1::FormResize() {
+    if (LayOut(std::max(width(), MainClientWidth), std::max(height(), MainClientHeight)))
+        DrawSunChart(*Image1, View);
+}
 
 void TSunMainForm1::resizeEvent(QResizeEvent* Event) {
     FormResize();
@@ -259,6 +283,7 @@ void TSunMainForm1::SpeedButton2Click() {
     const std::string Text = "Release  " + FormatReal(ReleaseNumber, 4, 2);
     AboutBox->Version->setText(Latin1(Text));
     AboutBox->Version->setAccessibleName(AboutBox->Version->text().simplified());
+    AboutBox->ShowChartText(View.Site.get());
     AboutBox->exec();
 }
 
@@ -266,7 +291,7 @@ void TSunMainForm1::ExitBtnClick() {
     close();
 }
 
-void TSunMainForm1::Image1MouseMove(int X, int Y) {
+void TSunMainForm1::Image1MouseMove(double X, double Y) {
     // Pure geometry against the frame the chart last published.
     const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
     if (!Sky.OnSky) {

@@ -28,7 +28,8 @@ class THorizonSketch;
 class TSolarAccessPanel;
 class TPhotoActions;
 
-// Every position set at creation comes from these, not from the size the window actually gets.
+// The window as designed, and its smallest size: every position set at creation comes from these,
+// and a larger window moves the buttons and the status line with its right and bottom edges.
 inline constexpr int32_t MainClientWidth = 780;
 inline constexpr int32_t MainClientHeight = 580;
 
@@ -60,7 +61,7 @@ class TSunMainForm1 : public QWidget {
     void SpeedButton1Click();
     void SpeedButton2Click();
     void ExitBtnClick();
-    void Image1MouseMove(int X, int Y);
+    void Image1MouseMove(double X, double Y);
 
     // The print job: the dialog, then one landscape page with the printed chart.
     void PrintChart();
@@ -110,15 +111,20 @@ class TSunMainForm1 : public QWidget {
     // The latitude shown, degrees north: the site's on a site chart. ChartLatitude is set from it.
     double Latitude_ = 51.0;
     bool PrintJobRunning_ = false;
-    // The print dialog, then Job on the printer it leaves; a failure is told, the status kept.
-    void RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Job);
+    // The print dialog, offering FileName for a PDF file, then Job on the printer it leaves; a
+    // failure is told, the status kept.
+    void RunPrintJob(const QString& FileName, const std::function<TPrintResult(QPrinter&)>& Job);
+    QString PrintFileName_;  // what the last job offered
     TStatusAnnouncer* Announcer_ = nullptr;
     // The horizon being drawn by clicks; none outside Draw mode.
     std::unique_ptr<THorizonSketch> Sketch_;
+    // Places the controls for a client area of W x H, at least the designed one, and the chart
+    // at the largest zoom the room beside them allows; true when the chart must be drawn again.
+    bool LayOut(int32_t W, int32_t H);
     void ConnectChartMenu();
     void EndHorizonDrawing(bool Keep);
     void DropSketch();  // the drawing ends, its points kept or not by the caller
-    bool AddHorizonPoint(int X, int Y);
+    bool AddHorizonPoint(double X, double Y);
     bool HandleDrawingKey(const QKeyEvent& Event);
     QString DrawingHint() const;
     // The gazetteer, read when the dialog first needs it; empty when it could not be read.

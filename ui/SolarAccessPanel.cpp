@@ -17,15 +17,17 @@
 #include "report/ChartSite.h"
 #include "report/SiteSolarAccess.h"
 #include "ui/ChartFile.h"
+#include "ui/FileProposal.h"
 #include "ui/MonthBarsView.h"
+#include "ui/NumberBox.h"
 
 namespace {
 
 const QString None = QStringLiteral("\u2013");
 
-QDoubleSpinBox* NewNumber(QWidget* Parent, double Low, double High, double Step, int Decimals,
-                          double Value, const QString& Suffix) {
-    auto* Box = new QDoubleSpinBox(Parent);
+TNumberBox* NewNumber(QWidget* Parent, double Low, double High, double Step, int Decimals,
+                      double Value, const QString& Suffix) {
+    auto* Box = new TNumberBox(Parent);
     Box->setRange(Low, High);
     Box->setSingleStep(Step);
     Box->setDecimals(Decimals);
@@ -106,7 +108,7 @@ TSolarAccessPanel::TSolarAccessPanel(const TWindowDialogs& Dialogs, QWidget* Par
     Best = NewFigure(this, false);
     SaveReport = NewButton(this, QStringLiteral("Save &Report\u2026"),
                            QStringLiteral("Saves the solar access report as a one-page PDF"));
-    SaveTable = NewButton(this, QStringLiteral("Save Ta&ble\u2026"),
+    SaveTable = NewButton(this, QStringLiteral("&Save Table\u2026"),
                           QStringLiteral("Saves the months and the year as a CSV table"));
     PrintReport = NewButton(this, QStringLiteral("&Print Report\u2026"),
                             QStringLiteral("Prints the solar access report on one landscape page"));
@@ -156,6 +158,7 @@ TSolarAccessPanel::TSolarAccessPanel(const TWindowDialogs& Dialogs, QWidget* Par
     setTabOrder(PrintReport, CloseButton);
 
     const auto Changed = [this] { Refresh(); };
+    for (TNumberBox* Box : {Tilt, Facing, Albedo}) Box->OnRefusedChanged = [this] { ShowNote(); };
     connect(Tilt, &QDoubleSpinBox::valueChanged, this, Changed);
     connect(Albedo, &QDoubleSpinBox::valueChanged, this, Changed);
     connect(Facing, &QDoubleSpinBox::valueChanged, this, [this] {
@@ -243,6 +246,10 @@ void TSolarAccessPanel::ShowNote() {
     if (!View_.Site)
         Lines << QStringLiteral(
             "Solar access needs a site chart: choose Place and Time in the chart menu.");
+    for (const TNumberBox* Box : {Tilt, Facing, Albedo})
+        if (!Box->Refused().isEmpty())
+            Lines << Box->accessibleName() + QLatin1Char(' ') + Box->RefusalText() +
+                         QLatin1Char('.');
     if (!WeatherError_.isEmpty()) Lines << WeatherError_;
     if (!WeatherWarning_.isEmpty()) Lines << WeatherWarning_;
     if (Weather_ && View_.Site) {
@@ -254,8 +261,9 @@ void TSolarAccessPanel::ShowNote() {
 }
 
 void TSolarAccessPanel::BrowseWeatherClick() {
-    const QString Path = Dialogs_.WeatherFile();
+    const QString Path = Dialogs_.WeatherFile(LastFolder(TFileKind::Weather));
     if (Path.isEmpty()) return;
+    RememberFolder(TFileKind::Weather, Path);
     // A pipe or a device is refused unread, so the window is never held.
     TWeatherRead Read = ReadWeatherFile(QFile::encodeName(Path).toStdString());
     if (!Read.Weather) {
@@ -288,8 +296,12 @@ void TSolarAccessPanel::SaveTableClick() {
 
 void TSolarAccessPanel::Save(bool Report) {
     if (!View_.Site) return;
-    const QString Path = Dialogs_.AccessFile(Report);
+    const QString Path = Dialogs_.AccessFile(
+        Report, ProposedPath(TFileKind::Report,
+                             ProposedName(View_, Report ? QStringLiteral("solar-access.pdf")
+                                                        : QStringLiteral("solar-access.csv"))));
     if (Path.isEmpty()) return;
+    RememberFolder(TFileKind::Report, Path);
     TChartFile File(Report ? TChartFormat::Report : TChartFormat::Access);
     File.Surface = Surface();
     File.Weather = Weather_;

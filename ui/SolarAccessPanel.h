@@ -17,9 +17,9 @@
 #include "chart/ChartView.h"
 #include "irradiance/Surface.h"
 #include "qt/PrintJob.h"
+#include "ui/NumberBox.h"
 #include "ui/WindowDialogs.h"
 
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class TMonthBarsView;
@@ -36,10 +36,11 @@ class TSolarAccessPanel : public QDialog {
     // access). Called whenever the window redraws the chart.
     void ChartChanged(const TChartView& View);
 
-    QDoubleSpinBox* Tilt;    // degrees from horizontal, 0 to 90
-    QDoubleSpinBox* Facing;  // compass degrees (from north through east) of the downslope
-    QDoubleSpinBox* Albedo;  // the ground's reflectance, 0 to 1
-    QLabel* Source;          // "clear sky (ASHRAE)" or the weather file's place and name
+    // A number typed beyond a field's range is refused in the note; the field keeps its value.
+    TNumberBox* Tilt;    // degrees from horizontal, 0 to 90
+    TNumberBox* Facing;  // compass degrees (from north through east) of the downslope
+    TNumberBox* Albedo;  // the ground's reflectance, 0 to 1
+    QLabel* Source;      // "clear sky (ASHRAE)" or the weather file's place and name
     QPushButton* BrowseWeather;
     QPushButton* ClearWeather;  // back to the clear sky
     QLabel* Note;               // what is wrong or odd: no site, a weather file's fault or place

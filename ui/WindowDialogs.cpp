@@ -14,37 +14,32 @@
 
 namespace {
 
-std::optional<TSaveTarget> AskSaveTarget(QWidget& Parent) {
+std::optional<TSaveTarget> AskSaveTarget(QWidget& Parent, const QString& Start) {
     QStringList Filters;
     for (const TChartFile& File : SavedChartFiles()) Filters << ChartFileFilter(File);
     QString Filter = Filters.front();
-    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString Path =
-        QFileDialog::getSaveFileName(&Parent, QStringLiteral("Save Chart As"),
-                                     QDir(Folder).filePath(QStringLiteral("sun-chart")),
+        QFileDialog::getSaveFileName(&Parent, QStringLiteral("Save Chart As"), Start,
                                      Filters.join(QStringLiteral(";;")), &Filter);
     if (Path.isEmpty()) return std::nullopt;
     const TChartFile File = ChartFileOfFilter(Filter);
     return TSaveTarget{WithChartFileExtension(Path, File), File};
 }
 
-QString AskHorizonFile(QWidget& Parent, bool ForSaving) {
-    const QString Folder = QDir::homePath();
+QString AskHorizonFile(QWidget& Parent, bool ForSaving, const QString& Start) {
     if (!ForSaving)
         return QFileDialog::getOpenFileName(
-            &Parent, QStringLiteral("Load Horizon"), Folder,
+            &Parent, QStringLiteral("Load Horizon"), Start,
             QStringLiteral("Horizon profiles (*.txt *.csv);;All files (*)"));
-    QString Path =
-        QFileDialog::getSaveFileName(&Parent, QStringLiteral("Save Horizon"),
-                                     QDir(Folder).filePath(QStringLiteral("horizon.txt")),
-                                     QStringLiteral("Horizon profile (*.txt)"));
+    QString Path = QFileDialog::getSaveFileName(&Parent, QStringLiteral("Save Horizon"), Start,
+                                                QStringLiteral("Horizon profile (*.txt)"));
     if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty()) Path += QStringLiteral(".txt");
     return Path;
 }
 
-QString AskPhotoFile(QWidget* Parent) {
+QString AskPhotoFile(QWidget* Parent, const QString& Start) {
     return QFileDialog::getOpenFileName(
-        Parent, QStringLiteral("Horizon From Photo"), QDir::homePath(),
+        Parent, QStringLiteral("Horizon From Photo"), Start,
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"));
 }
 
@@ -76,28 +71,25 @@ std::optional<double> AskLandmarkAzimuth(QWidget* Parent, double Shown) {
 // "Name (*.ext)" and the extension a bare name gets.
 struct TSaveKind {
     const char* Title;
-    const char* Name;
     const char* Filter;
     const char* Suffix;
 };
 TSaveKind KindOf(bool Report) {
-    return Report ? TSaveKind{"Save Report", "solar-access.pdf", "PDF page (*.pdf)", "pdf"}
-                  : TSaveKind{"Save Table", "solar-access.csv", "CSV table (*.csv)", "csv"};
+    return Report ? TSaveKind{"Save Report", "PDF page (*.pdf)", "pdf"}
+                  : TSaveKind{"Save Table", "CSV table (*.csv)", "csv"};
 }
 
-QString AskAccessFile(QWidget* Parent, bool Report) {
+QString AskAccessFile(QWidget* Parent, bool Report, const QString& Start) {
     const TSaveKind Kind = KindOf(Report);
-    QString Path = QFileDialog::getSaveFileName(
-        Parent, QString::fromLatin1(Kind.Title),
-        QDir(QDir::homePath()).filePath(QString::fromLatin1(Kind.Name)),
-        QString::fromLatin1(Kind.Filter));
+    QString Path = QFileDialog::getSaveFileName(Parent, QString::fromLatin1(Kind.Title), Start,
+                                                QString::fromLatin1(Kind.Filter));
     if (!Path.isEmpty() && QFileInfo(Path).suffix().isEmpty())
         Path += QLatin1Char('.') + QString::fromLatin1(Kind.Suffix);
     return Path;
 }
 
-QString AskWeatherFile(QWidget* Parent) {
-    return QFileDialog::getOpenFileName(Parent, QStringLiteral("Weather File"), QDir::homePath(),
+QString AskWeatherFile(QWidget* Parent, const QString& Start) {
+    return QFileDialog::getOpenFileName(Parent, QStringLiteral("Weather File"), Start,
                                         QStringLiteral("EnergyPlus weather (*.epw);;"
                                                        "All files (*)"));
 }
@@ -108,9 +100,11 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
     TWindowDialogs Dialogs;
     Dialogs.Print = [](QPrintDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; };
     Dialogs.Place = [](TPlaceDialog& Dialog) { return Dialog.exec() == QDialog::Accepted; };
-    Dialogs.SaveTarget = [&Parent] { return AskSaveTarget(Parent); };
-    Dialogs.HorizonFile = [&Parent](bool ForSaving) { return AskHorizonFile(Parent, ForSaving); };
-    Dialogs.PhotoFile = [&Parent] { return AskPhotoFile(&Parent); };
+    Dialogs.SaveTarget = [&Parent](const QString& Start) { return AskSaveTarget(Parent, Start); };
+    Dialogs.HorizonFile = [&Parent](bool ForSaving, const QString& Start) {
+        return AskHorizonFile(Parent, ForSaving, Start);
+    };
+    Dialogs.PhotoFile = [&Parent](const QString& Start) { return AskPhotoFile(&Parent, Start); };
     Dialogs.PhotoLens = [&Parent] { return AskPhotoLens(&Parent); };
     Dialogs.LandmarkAzimuth = [&Parent](double Shown) {
         return AskLandmarkAzimuth(&Parent, Shown);
@@ -119,8 +113,12 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
         return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
                QMessageBox::Yes;
     };
-    Dialogs.WeatherFile = [&Parent] { return AskWeatherFile(&Parent); };
-    Dialogs.AccessFile = [&Parent](bool Report) { return AskAccessFile(&Parent, Report); };
+    Dialogs.WeatherFile = [&Parent](const QString& Start) {
+        return AskWeatherFile(&Parent, Start);
+    };
+    Dialogs.AccessFile = [&Parent](bool Report, const QString& Start) {
+        return AskAccessFile(&Parent, Report, Start);
+    };
     Dialogs.Warning = [&Parent](const QString& Message) {
         QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
     };

@@ -25,12 +25,13 @@ struct TWindowDialogs {
     std::function<bool(QPrintDialog&)> Print;
     // Shows the Place and Time dialog and answers whether it was accepted.
     std::function<bool(TPlaceDialog&)> Place;
+    // Each file dialog starts from Start: a folder, or a folder and a proposed name.
     // The file Save Chart As writes; none when the user cancelled.
-    std::function<std::optional<TSaveTarget>()> SaveTarget;
+    std::function<std::optional<TSaveTarget>(const QString& Start)> SaveTarget;
     // The horizon file to load (ForSaving false) or to save; empty when the user cancelled.
-    std::function<QString(bool ForSaving)> HorizonFile;
+    std::function<QString(bool ForSaving, const QString& Start)> HorizonFile;
     // The photo of the sky to open; empty when the user cancelled.
-    std::function<QString()> PhotoFile;
+    std::function<QString(const QString& Start)> PhotoFile;
     // How that photo maps onto the sky; none when the user cancelled.
     std::function<std::optional<TPhotoLens>()> PhotoLens;
     // The compass azimuth (degrees from north through east) of a landmark clicked on the chart,
@@ -39,9 +40,9 @@ struct TWindowDialogs {
     // Asks Question, to be answered yes or no.
     std::function<bool(const QString& Question)> Ask;
     // The weather file the Solar Access panel reads; empty when the user cancelled.
-    std::function<QString()> WeatherFile;
+    std::function<QString(const QString& Start)> WeatherFile;
     // Where the panel saves its report (Report true) or its table; empty when the user cancelled.
-    std::function<QString(bool Report)> AccessFile;
+    std::function<QString(bool Report, const QString& Start)> AccessFile;
     // Tells the user what went wrong.
     std::function<void(const QString& Message)> Warning;
 };

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -174,15 +175,38 @@ class TStorm {
             return "chart frame (" + std::to_string(ChartCenterX) + ", " +
                    std::to_string(ChartCenterY) + ", " + std::to_string(ChartRadius) + ")";
         }
-        for (const auto& [Child, Geometry] : Layout_) {
-            if (Child->geometry() != Geometry) {
-                return std::string(Child->metaObject()->className()) + " moved to " +
-                       Text(Child->geometry());
+        // Never smaller than designed; there, everything where it was designed; larger, every
+        // control in the window and clear of the chart.
+        const QSize Designed(MainClientWidth, MainClientHeight);
+        if (Form_.width() < Designed.width() || Form_.height() < Designed.height())
+            return "window of " + std::to_string(Form_.width()) + " x " +
+                   std::to_string(Form_.height());
+        const QRect Chart = Form_.Image1->geometry();
+        if (Form_.size() == Designed) {
+            for (const auto& [Child, Geometry] : Layout_) {
+                if (Child->geometry() != Geometry) {
+                    return std::string(Child->metaObject()->className()) + " moved to " +
+                           Text(Child->geometry());
+                }
             }
+            if (Form_.Label1->pos() != LabelPlace_) return "Label1 moved";
+            if (Chart != QRect(0, 0, ChartImageWidth, ChartImageHeight))
+                return "Image1 at " + Text(Chart);
+            return {};
         }
-        if (Form_.Label1->pos() != LabelPlace_) return "Label1 moved";
-        if (Form_.Image1->geometry() != QRect(0, 0, ChartImageWidth, ChartImageHeight))
-            return "Image1 at " + Text(Form_.Image1->geometry());
+        for (QWidget* Control :
+             {static_cast<QWidget*>(Form_.SpeedButton1), static_cast<QWidget*>(Form_.SpeedButton2),
+              static_cast<QWidget*>(Form_.ExitBtn), static_cast<QWidget*>(Form_.SpinButton1),
+              static_cast<QWidget*>(Form_.Label1), static_cast<QWidget*>(Form_.StatusBar)}) {
+            if (!Form_.rect().contains(Control->geometry()) ||
+                Control->geometry().intersects(Chart))
+                return std::string(Control->metaObject()->className()) + " at " +
+                       Text(Control->geometry()) + " beside the chart at " + Text(Chart);
+        }
+        const double Zoom = Form_.Image1->Zoom();
+        if (Chart.size() != QSize(int(std::lround(ChartImageWidth * Zoom)),
+                                  int(std::lround(ChartImageHeight * Zoom))))
+            return "Image1 at " + Text(Chart) + " for a zoom of " + std::to_string(Zoom);
         return {};
     }
 
@@ -268,14 +292,15 @@ class TStorm {
     }
 
     std::string SendPointerMove() {
-        const QPointF At(Coordinate(ChartImageWidth), Coordinate(ChartImageHeight));
+        const QPointF At(Coordinate(Form_.Image1->width()), Coordinate(Form_.Image1->height()));
         const auto Buttons = Qt::MouseButtons::fromInt(OneIn(4) ? Pick(0, 7) : 0);
         QMouseEvent Move(QEvent::MouseMove, At, Form_.Image1->mapToGlobal(At), Qt::NoButton,
                          Buttons, AnyModifiers());
         QCoreApplication::sendEvent(Form_.Image1, &Move);
-        const QPoint P = At.toPoint();
-        const double Dx = double(P.x()) - ChartCenterX;
-        const double Dy = double(P.y()) - ChartCenterY;
+        // The chart's pixel under the pointer, on a window larger than designed too.
+        const QPointF P = Form_.Image1->ChartPoint(At.toPoint());
+        const double Dx = P.x() - ChartCenterX;
+        const double Dy = P.y() - ChartCenterY;
         ExpectBlankStatus_ = std::sqrt(Dx * Dx + Dy * Dy) > ChartRadius;
         Moved_ = true;
         ++(ExpectBlankStatus_ ? Tally.Blanks : Tally.ReadOuts);

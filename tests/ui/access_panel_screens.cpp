@@ -10,8 +10,10 @@
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "sky/SkyProjection.h"
 #include "ui/ChartMenu.h"
 #include "ui/HelivarOptions.h"
+#include "ui/NumberBox.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramWindows.h"
 #include "ui/SUNMAIN2.h"
@@ -49,6 +52,9 @@ QPoint UpArrow(QDoubleSpinBox& Box) {
 int main(int argc, char** argv) {
     DropUnusableScaleFactor("access_panel_screens");
     QApplication App(argc, argv);
+    // The files the pictures are saved through leave the user's settings as they were.
+    const QTemporaryDir Settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
     QApplication::setApplicationName(QStringLiteral("Helivar"));
     QApplication::setWindowIcon(HelivarIcon());
     const QDir Out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -20,18 +21,22 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 
 #include "chart/ScreenChart.h"
 #include "chart/SiteChart.h"
 #include "chart/SunPathCsv.h"
 #include "horizon/HorizonProfile.h"
+#include "places/Gazetteer.h"
 #include "qt/ChartImage.h"
 #include "qt/PainterImage.h"
 #include "tests/support/WindowTest.h"
 #include "ui/About.h"
 #include "ui/ChartMenu.h"
 #include "ui/HelivarOptions.h"
+#include "ui/PlaceDialog.h"
 #include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 namespace {
 
@@ -69,10 +74,10 @@ TEST_F(ChartMenuTest, ARightClickOnTheChartOpensTheMenuThere) {
     QMenu* Menu = WaitForPopup();
     ASSERT_EQ(Menu, Form->ChartMenu->Menu);
     EXPECT_EQ(Captions(*Menu),
-              (QStringList{Q(u"&Place and Time\u2026"), Q(u"&Classic Chart"), Q(u"-"),
-                           Q(u"La&yout"), Q(u"P&rojection"), Q(u"&Horizon"), Q(u"Pho&to"),
-                           Q(u"So&lar Access\u2026"), Q(u"-"), Q(u"C&opy Chart"),
-                           Q(u"&Save Chart As\u2026"), Q(u"Pr&int\u2026"), Q(u"-"), Q(u"&About")}));
+              (QStringList{Q(u"Place and &Time\u2026"), Q(u"Class&ic Chart"), Q(u"-"),
+                           Q(u"La&yout"), Q(u"P&rojection"), Q(u"&Horizon"), Q(u"Ph&oto"),
+                           Q(u"So&lar Access\u2026"), Q(u"-"), Q(u"&Copy Chart"),
+                           Q(u"&Save Chart As\u2026"), Q(u"&Print\u2026"), Q(u"-"), Q(u"&About")}));
     EXPECT_TRUE(Menu->geometry().contains(Form->Image1->mapToGlobal(OnChart) + QPoint(1, 1)));
     // Nothing beyond the classic chart is shown yet: nothing to go back to.
     EXPECT_FALSE(Form->ChartMenu->ClassicChart->isEnabled());
@@ -104,6 +109,56 @@ TEST_F(ChartMenuTest, EveryMenuAndItemIsNamed) {
     }
 }
 
+// The letters a menu, a panel or a dialog reacts to, with what carries them, and those carried
+// twice (neither of which a key press then reaches).
+std::map<QChar, QStringList> MnemonicsOf(const QStringList& Texts) {
+    std::map<QChar, QStringList> Out;
+    for (const QString& Text : Texts) {
+        const QKeySequence Key = QKeySequence::mnemonic(Text);
+        if (!Key.isEmpty()) Out[QChar(Key[0].key()).toUpper()] << Text;
+    }
+    return Out;
+}
+
+void ExpectEachMnemonicOnce(const QString& Where, const QStringList& Texts) {
+    SCOPED_TRACE(Where.toStdString());
+    for (const auto& [Letter, Carriers] : MnemonicsOf(Texts))
+        EXPECT_EQ(Carriers.size(), 1) << QString(Letter).toStdString() << ": "
+                                      << Carriers.join(QStringLiteral(", ")).toStdString();
+}
+
+// The texts of the controls a panel's mnemonics reach: its buttons and the labels of fields.
+QStringList ControlTexts(const QWidget& Panel) {
+    QStringList Texts;
+    for (const QAbstractButton* B : Panel.findChildren<QAbstractButton*>())
+        if (B->isVisibleTo(&Panel)) Texts << B->text();
+    for (const QLabel* L : Panel.findChildren<QLabel*>())
+        if (L->buddy() && L->isVisibleTo(&Panel)) Texts << L->text();
+    return Texts;
+}
+
+TEST_F(ChartMenuTest, EveryItemHasAMnemonicOfItsOwnInEachMenuAndPanel) {
+    for (const QMenu* Menu : Form->findChildren<QMenu*>()) {
+        QStringList Texts;
+        for (const QAction* A : Menu->actions()) {
+            if (A->isSeparator()) continue;
+            EXPECT_FALSE(QKeySequence::mnemonic(A->text()).isEmpty()) << A->text().toStdString();
+            Texts << A->text();
+        }
+        ExpectEachMnemonicOnce(Menu->title(), Texts);
+    }
+    const THelivarStart Start = HelivarStart(
+        {"--latitude", "-33.9", "--longitude", "18.4", "--zone", "Africa/Johannesburg"});
+    ASSERT_EQ(Start.ExitStatus, -1) << Start.Errors;
+    Form->ShowView(Start.View);
+    Form->SolarAccessClick();
+    ASSERT_NE(Form->AccessPanel, nullptr);
+    ExpectEachMnemonicOnce(QStringLiteral("Solar Access"), ControlTexts(*Form->AccessPanel));
+    TGazetteer NoPlaces;
+    TPlaceDialog Place(NoPlaces, Form);
+    ExpectEachMnemonicOnce(QStringLiteral("Place and Time"), ControlTexts(Place));
+}
+
 TEST_F(ChartMenuTest, TheMenuKeyAndShiftF10OpenItOverTheChart) {
     const struct {
         Qt::Key Key;
@@ -125,7 +180,7 @@ TEST_F(ChartMenuTest, TheMenuKeyAndShiftF10OpenItOverTheChart) {
 TEST_F(ChartMenuTest, EachShortcutDoesItsItemsJob) {
     int PlaceDialogs = 0, SaveAsks = 0, PrintDialogs = 0;
     Form->Dialogs.Place = [&](TPlaceDialog&) { return ++PlaceDialogs, false; };
-    Form->Dialogs.SaveTarget = [&]() -> std::optional<TSaveTarget> {
+    Form->Dialogs.SaveTarget = [&](const QString&) -> std::optional<TSaveTarget> {
         return ++SaveAsks, std::nullopt;
     };
     Form->Dialogs.Print = [&](QPrintDialog&) { return ++PrintDialogs, false; };
@@ -146,6 +201,17 @@ TEST_F(ChartMenuTest, EachShortcutDoesItsItemsJob) {
     QTest::keyClick(Form->windowHandle(), Qt::Key_F1);
     EXPECT_TRUE(AboutOpened);
     EXPECT_EQ(ChartLatitude, 51);  // and none of them stepped the latitude
+
+    // Solar Access wants a site chart.
+    QTest::keyClick(Form->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Form->AccessPanel, nullptr);
+    const THelivarStart Start = HelivarStart(
+        {"--latitude", "-33.9", "--longitude", "18.4", "--zone", "Africa/Johannesburg"});
+    ASSERT_EQ(Start.ExitStatus, -1) << Start.Errors;
+    Form->ShowView(Start.View);
+    QTest::keyClick(Form->windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_NE(Form->AccessPanel, nullptr);
+    EXPECT_TRUE(Form->AccessPanel->isVisible());
 }
 
 TEST_F(ChartMenuTest, KeyEventsTheProgramSendsItselfOpenNothing) {
@@ -235,7 +301,7 @@ TEST_F(ChartMenuTest, SaveAsWritesEachTypeTheUserChose) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         const QString Path = Dir.filePath(QString::fromLatin1(C.Name));
-        Form->Dialogs.SaveTarget = [&] { return TSaveTarget{Path, C.Type}; };
+        Form->Dialogs.SaveTarget = [&](const QString&) { return TSaveTarget{Path, C.Type}; };
         QString Warning;
         Form->Dialogs.Warning = [&](const QString& Text) { Warning = Text; };
         QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
@@ -270,7 +336,9 @@ TEST_F(ChartMenuTest, AFailedSaveSaysSoAndLeavesNothing) {
                                Dir.filePath(QStringLiteral("taken.png")), Pipe};
     for (const QString& Path : Targets) {
         SCOPED_TRACE(Path.toStdString());
-        Form->Dialogs.SaveTarget = [&] { return TSaveTarget{Path, TChartFile{TChartFormat::Png}}; };
+        Form->Dialogs.SaveTarget = [&](const QString&) {
+            return TSaveTarget{Path, TChartFile{TChartFormat::Png}};
+        };
         QString Warning;
         Form->Dialogs.Warning = [&](const QString& Text) { Warning = Text; };
         QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);

@@ -40,7 +40,7 @@ class HorizonMenuTest : public TActiveWindowTest {
         TActiveWindowTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
-        Form->Dialogs.HorizonFile = [this](bool ForSaving) {
+        Form->Dialogs.HorizonFile = [this](bool ForSaving, const QString&) {
             return ForSaving ? SavePath : LoadPath;
         };
     }
@@ -255,7 +255,9 @@ TEST_F(HorizonMenuTest, TheHoursTableCountsTheSunOnlyAboveTheHorizon) {
     Click(275, 375);
     Key(Qt::Key_Enter);
     const QString Path = Dir.filePath(QStringLiteral("hours.csv"));
-    Form->Dialogs.SaveTarget = [&] { return TSaveTarget{Path, TChartFile{TChartFormat::Hours}}; };
+    Form->Dialogs.SaveTarget = [&](const QString&) {
+        return TSaveTarget{Path, TChartFile{TChartFormat::Hours}};
+    };
     QTest::keyClick(Form->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     const QList<QByteArray> Lines = ReadAll(Path).trimmed().split('\n');
     ASSERT_EQ(Lines.size(), 8) << ReadAll(Path).toStdString();

@@ -41,7 +41,7 @@ class PhotoMenuTest : public TActiveWindowTest {
         ASSERT_TRUE(Dir.isValid());
         ASSERT_NE(Form->PhotoActions, nullptr);
         Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
-        Form->Dialogs.PhotoFile = [this] { return PhotoPath; };
+        Form->Dialogs.PhotoFile = [this](const QString&) { return PhotoPath; };
         Form->Dialogs.PhotoLens = [this] { return Lens; };
         Form->Dialogs.Ask = [this](const QString& Question) {
             Questions << Question;
@@ -361,7 +361,7 @@ TEST_F(PhotoMenuTest, SaveHorizonNamesThePhotoItWasTracedFrom) {
     Form->PhotoActions->FromPhoto->trigger();
     ASSERT_NE(Form->View.Horizon, nullptr);
     const QString Saved = Dir.filePath(QStringLiteral("horizon.txt"));
-    Form->Dialogs.HorizonFile = [&](bool) { return Saved; };
+    Form->Dialogs.HorizonFile = [&](bool, const QString&) { return Saved; };
     const auto Read = [&] {
         QFile File(Saved);
         EXPECT_TRUE(File.open(QIODevice::ReadOnly));

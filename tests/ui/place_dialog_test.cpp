@@ -63,10 +63,10 @@ TEST_F(PlaceDialogTest, TypingANameFindsItAndEnterDrawsItsChart) {
         ASSERT_GT(D.Matches->count(), 0);
         EXPECT_TRUE(D.Matches->item(0)->text().startsWith(QStringLiteral("Berlin")));
         EXPECT_EQ(D.Matches->currentRow(), 0);
-        // The first match is marked, not yet picked: the fields keep what the dialog opened with.
-        EXPECT_EQ(D.LatitudeEdit->text(), QStringLiteral("51.0000"));
-        EXPECT_EQ(D.LongitudeEdit->text(), QString());
-        EXPECT_EQ(D.ZoneBox->currentText(), QString());
+        // The first match is highlighted and fills the fields with what Enter takes.
+        EXPECT_EQ(D.LatitudeEdit->text(), QStringLiteral("52.5244"));
+        EXPECT_EQ(D.LongitudeEdit->text(), QStringLiteral("13.4105"));
+        EXPECT_EQ(D.ZoneBox->currentText(), QStringLiteral("Europe/Berlin"));
         QTest::keyClick(D.PlaceEdit, Qt::Key_Return);
     });
     ASSERT_TRUE(Accepted);
@@ -109,18 +109,19 @@ TEST_F(PlaceDialogTest, DownPicksTheNextMatchAndTheZoneYearAndClockCanBeChanged)
 
 TEST_F(PlaceDialogTest, APickFillsTheFieldsTheUserDidNotType) {
     const bool Accepted = WithDialog([](TPlaceDialog& D) {
-        // "Sh" is on the way to a name: Shanghai, its first match, fills nothing.
+        // "Sh" highlights its first match, Shanghai, which fills the fields.
         QTest::keyClicks(D.PlaceEdit, QStringLiteral("Sh"));
         ASSERT_GT(D.Matches->count(), 0);
-        EXPECT_EQ(D.LongitudeEdit->text(), QString());
-        EXPECT_EQ(D.ZoneBox->currentText(), QString());
+        EXPECT_TRUE(D.Matches->item(0)->text().startsWith(QStringLiteral("Shanghai")));
+        EXPECT_EQ(D.ZoneBox->currentText(), QStringLiteral("Asia/Shanghai"));
         D.LatitudeEdit->setFocus();
         D.LatitudeEdit->selectAll();
         QTest::keyClicks(D.LatitudeEdit, QStringLiteral("10"));
         D.PlaceEdit->setFocus();
         D.PlaceEdit->selectAll();
         QTest::keyClicks(D.PlaceEdit, QStringLiteral("Paris"));
-        EXPECT_EQ(D.LongitudeEdit->text(), QString());
+        EXPECT_EQ(D.LongitudeEdit->text(), QStringLiteral("2.3488"));  // Paris, France
+        EXPECT_EQ(D.LatitudeEdit->text(), QStringLiteral("10"));       // typed, so kept
         // A click on a match picks it; Down and Up pick the next and the one before.
         const QRect Second = D.Matches->visualItemRect(D.Matches->item(1));
         QTest::mouseClick(D.Matches->viewport(), Qt::LeftButton, {}, Second.center());
@@ -180,6 +181,33 @@ TEST_F(PlaceDialogTest, TypedCoordinatesTakeTheNearestPlacesZone) {
     EXPECT_EQ(Form->Label1->text(), QString::fromUtf16(u" 33.9\u00B0S "));
 }
 
+TEST_F(PlaceDialogTest, CoordinatesAsMapsWriteThemAreTaken) {
+    const struct {
+        QString Latitude;
+        QString Longitude;
+        double North;  // worked by hand: D + M / 60 + S / 3600
+        double East;
+    } Cases[] = {
+        {QString::fromUtf16(u"47\u00B059'45\"N"), QString::fromUtf16(u"7\u00B050'58.6\"E"),
+         47.995833333, 7.849611111},
+        {QStringLiteral("33.9 S"), QStringLiteral("W 18.4"), -33.9, -18.4},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Latitude.toStdString());
+        ASSERT_TRUE(WithDialog([&](TPlaceDialog& D) {
+            for (auto [Edit, Text] :
+                 {std::pair{D.LatitudeEdit, C.Latitude}, std::pair{D.LongitudeEdit, C.Longitude}}) {
+                Edit->setFocus();
+                Edit->selectAll();
+                QTest::keyClicks(Edit, Text);
+            }
+            QTest::keyClick(D.LongitudeEdit, Qt::Key_Return);
+        }));
+        EXPECT_NEAR(Site().Site.Latitude, C.North, 1e-9);
+        EXPECT_NEAR(Site().Site.Longitude, C.East, 1e-9);
+    }
+}
+
 TEST_F(PlaceDialogTest, CancelAndEscapeChangeNothing) {
     const QImage Before = ShownChart();
     const std::function<void(TPlaceDialog&)> Ways[] = {
@@ -211,6 +239,15 @@ TEST_F(PlaceDialogTest, BadValuesAreRefusedBesideTheirFields) {
     } Cases[] = {
         {"95", "10", "", "", 1, "bad latitude \"95\"; allowed: a decimal number of degrees"},
         {"abc", "10", "", "", 1, "bad latitude \"abc\""},
+        {"13.4 E", "10", "", "", 1,
+         "bad latitude \"13.4 E\": E and W are for a longitude; a latitude is N or S; allowed: "
+         "a decimal number of degrees from -90 to 90, or with N or S"},
+        {"10",
+         "47\xB0"
+         "60'E",
+         "", "", 2,
+         "bad longitude \"47\xB0"
+         "60'E\": the minutes must"},
         {"10", "", "", "", 2, "bad longitude \"\"; allowed: a decimal number of degrees from -180"},
         {"10", "180.5", "", "", 2, "bad longitude \"180.5\""},
         {"10", "10", "Europe/Berln", "", 3,

@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -31,6 +33,8 @@
 #include "ui/ChartMenu.h"
 #include "ui/HelivarOptions.h"
 #include "ui/MonthBarsView.h"
+#include "ui/NumberBox.h"
+#include "ui/PanelPlace.h"
 #include "ui/SUNMAIN2.h"
 #include "ui/SolarAccessPanel.h"
 
@@ -93,8 +97,14 @@ class SolarAccessPanelTest : public TActiveWindowTest {
         ASSERT_NE(Panel, nullptr);
         ASSERT_TRUE(Panel->isVisible());
         Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
-        Form->Dialogs.AccessFile = [this](bool Report) { return Report ? ReportPath : TablePath; };
-        Form->Dialogs.WeatherFile = [this] { return WeatherPath; };
+        Form->Dialogs.AccessFile = [this](bool Report, const QString& Start) {
+            Starts << Start;
+            return Report ? ReportPath : TablePath;
+        };
+        Form->Dialogs.WeatherFile = [this](const QString& Start) {
+            Starts << Start;
+            return WeatherPath;
+        };
     }
     // Types a value into a field as a user does: all of it selected, then the new digits.
     static void Type(QDoubleSpinBox* Box, const QString& Value) {
@@ -129,6 +139,7 @@ class SolarAccessPanelTest : public TActiveWindowTest {
     QTemporaryDir Dir;
     TSolarAccessPanel* Panel = nullptr;
     QStringList Warnings;
+    QStringList Starts;  // where each file dialog started
     QString ReportPath, TablePath, WeatherPath;
 };
 
@@ -211,6 +222,48 @@ TEST_F(SolarAccessPanelTest, AHorizonDrawnByClicksIsCountedWhileItIsDrawn) {
 
     Form->ClearHorizonClick();
     EXPECT_EQ(Panel->YearAccess->text(), QStringLiteral("Solar access of the year: 100.00 %"));
+}
+
+TEST_F(SolarAccessPanelTest, ANumberBeyondAFieldsRangeIsRefusedAloud) {
+    StartAt(Berlin);
+    OpenPanel();
+    Panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Panel));
+    // The last keystroke leaves the range: the plain box dropped it and took the number before.
+    const struct {
+        TNumberBox* Box;
+        const char* Typed;
+        double Kept;
+        QString Note;
+    } Cases[] = {
+        {Panel->Facing, "365", 36,
+         QString::fromUtf16(
+             u"Facing 365\u00B0 is outside 0\u00B0 to 360\u00B0; 36.0\u00B0 is used.")},
+        {Panel->Facing, "400", 40,
+         QString::fromUtf16(
+             u"Facing 400\u00B0 is outside 0\u00B0 to 360\u00B0; 40.0\u00B0 is used.")},
+        {Panel->Tilt, "95", 9,
+         QString::fromUtf16(u"Tilt 95\u00B0 is outside 0\u00B0 to 90\u00B0; 9.0\u00B0 is used.")},
+        {Panel->Albedo, "1.5", 1, QStringLiteral("Albedo 1.5 is outside 0 to 1; 1.00 is used.")},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Typed);
+        C.Box->setFocus();
+        Type(C.Box, QString::fromLatin1(C.Typed));
+        EXPECT_TRUE(C.Box->text().startsWith(QString::fromLatin1(C.Typed)));  // kept on show
+        EXPECT_EQ(C.Box->value(), C.Kept);
+        EXPECT_TRUE(Panel->Note->isVisible());
+        EXPECT_EQ(Panel->Note->text(), C.Note);
+        // Leaving the field puts its value back and keeps the refusal in view.
+        QTest::keyClick(C.Box, Qt::Key_Tab);
+        EXPECT_EQ(C.Box->value(), C.Kept);
+        EXPECT_EQ(Panel->Note->text(), C.Note);
+        // A good value ends it.
+        C.Box->setFocus();
+        Type(C.Box, QStringLiteral("0"));
+        EXPECT_EQ(C.Box->value(), 0);
+        EXPECT_FALSE(Panel->Note->isVisible());
+    }
 }
 
 TEST_F(SolarAccessPanelTest, WeatherFilesBadOrForAnotherPlaceAreSaidInThePanel) {
@@ -324,6 +377,55 @@ TEST_F(SolarAccessPanelTest, PrintsTheReportThroughThePrintDialog) {
     EXPECT_FALSE(QFile::exists(Dir.filePath("none")));
 }
 
+// Each file dialog starts in the folder last used for its kind of file (home, or the pictures for
+// charts, at first) with a name of the place, the year and the content; printing to a file
+// names the document printed, and the next print of it keeps the file the user chose.
+TEST_F(SolarAccessPanelTest, FileDialogsStartInTheLastFolderWithANameOfWhatIsSaved) {
+    StartAt({"--place", "Berlin", "--year", "2027"});
+    OpenPanel();
+    const QDir Home = QDir::home();
+    ReportPath = Dir.filePath("first.pdf");
+    QTest::mouseClick(Panel->SaveReport, Qt::LeftButton);
+    ASSERT_EQ(Starts.size(), 1);
+    EXPECT_EQ(Starts[0], Home.filePath("berlin-2027-solar-access.pdf"));
+    TablePath = Dir.filePath("first.csv");
+    QTest::mouseClick(Panel->SaveTable, Qt::LeftButton);
+    EXPECT_EQ(Starts.last(), Dir.filePath("berlin-2027-solar-access.csv"));
+    QTest::mouseClick(Panel->BrowseWeather, Qt::LeftButton);
+    EXPECT_EQ(Starts.last(), Home.path());  // weather files have a folder of their own
+
+    std::optional<QString> ChartStart;
+    Form->Dialogs.SaveTarget = [&](const QString& Start) -> std::optional<TSaveTarget> {
+        ChartStart = Start;
+        return std::nullopt;
+    };
+    Form->SaveChartAsClick();
+    ASSERT_TRUE(ChartStart);
+    EXPECT_TRUE(ChartStart->endsWith(QStringLiteral("/berlin-2027-sun-chart")))
+        << ChartStart->toStdString();
+
+    if (!QPrinterInfo::availablePrinters().isEmpty()) return;  // a printer is offered, no file
+    QStringList Offered;
+    QString Choose;
+    Form->Dialogs.Print = [&](QPrintDialog& Dialog) {
+        Offered << Dialog.printer()->outputFileName();
+        if (!Choose.isEmpty()) Dialog.printer()->setOutputFileName(Choose);
+        return true;
+    };
+    Choose = Dir.filePath("chart.pdf");
+    Form->PrintChart();
+    Choose.clear();
+    QTest::mouseClick(Panel->PrintReport, Qt::LeftButton);
+    Choose = Dir.filePath("mine.pdf");
+    QTest::mouseClick(Panel->PrintReport, Qt::LeftButton);
+    Choose.clear();
+    QTest::mouseClick(Panel->PrintReport, Qt::LeftButton);
+    EXPECT_EQ(Offered, (QStringList{Home.filePath("berlin-2027-sun-chart.pdf"),
+                                    Dir.filePath("berlin-2027-solar-access.pdf"),
+                                    Dir.filePath("berlin-2027-solar-access.pdf"),
+                                    Dir.filePath("mine.pdf")}));
+}
+
 TEST_F(SolarAccessPanelTest, UsableByKeyboardAndNamedForAssistiveTechnology) {
     StartAt(Berlin);
     OpenPanel();
@@ -360,6 +462,33 @@ TEST_F(SolarAccessPanelTest, UsableByKeyboardAndNamedForAssistiveTechnology) {
     QStringList South = Berlin;
     South[1] = QStringLiteral("50.52");
     ExpectShows(AccessTable(South));
+}
+
+// The panel opens beside the window where the screen has room, else beside the chart over the
+// buttons, never over the chart unless the screen is narrower than both.
+TEST(PanelPlace, BesideTheWindowOrTheChartAndOnTheScreen) {
+    const QSize Panel(500, 600);
+    const struct {
+        QRect Window, Chart, Screen;
+        QPoint Place;
+    } Cases[] = {
+        // Room on the right of the window.
+        {{100, 100, 790, 610}, {108, 130, 620, 550}, {0, 0, 1920, 1080}, {898, 100}},
+        // Not on the right: on the left.
+        {{1100, 100, 790, 610}, {1108, 130, 620, 550}, {0, 0, 1920, 1080}, {592, 100}},
+        // Neither: right of the chart, over the buttons.
+        {{0, 0, 790, 610}, {8, 30, 620, 550}, {0, 0, 1280, 1024}, {636, 0}},
+        // Not even that: against the edge with more room.
+        {{0, 0, 790, 610}, {8, 30, 620, 550}, {0, 0, 1024, 768}, {524, 0}},
+        // Level with the window, unless that would leave the screen.
+        {{100, 700, 790, 610}, {108, 730, 620, 550}, {0, 0, 1920, 1080}, {898, 480}},
+        // A second screen to the right of the first.
+        {{2000, 50, 790, 610}, {2008, 80, 620, 550}, {1920, 0, 1920, 1080}, {2798, 50}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Place.x());
+        EXPECT_EQ(PanelPlace(C.Window, C.Chart, Panel, C.Screen), C.Place);
+    }
 }
 
 }  // namespace

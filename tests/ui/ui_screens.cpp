@@ -2,7 +2,8 @@
 // Shows the main window on the current display, steps it and opens the About box, and saves
 // what the screen shows at each step: start.png, home.png, about.png, print-dialog.png and
 // printed.png, and the window alone as main-window.png and, with the pointer over the chart,
-// readout.png; then the chart menu (menu.png), the Place and Time dialog with a name typed
+// readout.png, the window grown to 1300 x 900 (grown-window.png) and asked for 600 x 400
+// (small-window.png); then the chart menu (menu.png), the Place and Time dialog with a name typed
 // (place-dialog.png) and the site chart it gives with the pointer's times (site-chart.png); then
 // the horizon menu (horizon-menu.png), a skyline drawn by clicks (horizon-drawing.png) and the
 // site chart with it and the pointer's times (site-horizon.png); then the chart menu with its
@@ -29,6 +30,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -114,6 +117,9 @@ void CloseMenus(TSunMainForm1& Form, QMenu* Sub) {
 int main(int argc, char** argv) {
     DropUnusableScaleFactor("ui_screens");
     QApplication App(argc, argv);
+    // The files the pictures are saved through leave the user's settings as they were.
+    const QTemporaryDir Settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
     QApplication::setApplicationName(QStringLiteral("Helivar"));
     QApplication::setWindowIcon(HelivarIcon());
     const QDir Out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
@@ -129,6 +135,16 @@ int main(int argc, char** argv) {
     QTest::mouseMove(MainForm.Image1, QPoint(200, 100));
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("readout.png"))) && Ok;
+
+    // Larger than designed, the chart grows with the window; smaller is refused.
+    MainForm.resize(1300, 900);
+    QTest::qWait(300);
+    QTest::mouseMove(MainForm.Image1, MainForm.Image1->WidgetPoint(200, 100));
+    QTest::qWait(300);
+    Ok = MainForm.grab().save(Out.filePath(QStringLiteral("grown-window.png"))) && Ok;
+    MainForm.resize(600, 400);
+    QTest::qWait(300);
+    Ok = MainForm.grab().save(Out.filePath(QStringLiteral("small-window.png"))) && Ok;
 
     QTest::keyClick(MainForm.windowHandle(), Qt::Key_Home);
     QTest::qWait(300);
@@ -225,7 +241,9 @@ int main(int argc, char** argv) {
     QTest::qWait(300);
     Ok = MainForm.grab().save(Out.filePath(QStringLiteral("rectangular-window.png"))) && Ok;
     if (argc > 2) {
-        MainForm.Dialogs.PhotoFile = [&] { return QString::fromLocal8Bit(argv[2]); };
+        MainForm.Dialogs.PhotoFile = [&](const QString&) {
+            return QString::fromLocal8Bit(argv[2]);
+        };
         MainForm.Dialogs.PhotoLens = [] { return TPhotoLens::Equisolid; };
         MainForm.PhotoActions->FromPhoto->trigger();
         QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
@@ -257,7 +275,7 @@ int main(int argc, char** argv) {
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-corrected.png"))) && Ok;
         QTest::keyClick(&MainForm, Qt::Key_Return);
-        MainForm.Dialogs.HorizonFile = [&](bool) {
+        MainForm.Dialogs.HorizonFile = [&](bool, const QString&) {
             return Out.filePath(QStringLiteral("photo-horizon.txt"));
         };
         MainForm.ChartMenu->SaveHorizon->trigger();

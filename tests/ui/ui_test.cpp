@@ -23,6 +23,7 @@
 #include "qt/ChartImage.h"
 #include "tests/support/WindowTest.h"
 #include "ui/About.h"
+#include "ui/HelivarOptions.h"
 #include "ui/SUNMAIN2.h"
 #include "ui/SpinButton.h"
 
@@ -331,6 +332,55 @@ TEST_F(MainWindowTest, NoControlTakesTheFocusSoKeysReachTheWindowAfterEveryButto
     }
 }
 
+// The classic chart's hours are local solar time; a site chart's are its clock, which the box
+// then names, and the classic chart gets its own text back.
+TEST_F(MainWindowTest, TheAboutTextSaysWhatTheHourMarkersOfTheChartShownAre) {
+    ShowForm();
+    const auto MemoShown = [this] {
+        QString Text;
+        WhenAboutBoxOpens([&] {
+            Text = AboutBox->Memo1->toPlainText();
+            AboutBox->accept();
+        });
+        Form->SpeedButton2->click();
+        return Text.split(QLatin1Char('\n'));
+    };
+    const QStringList Classic = MemoShown();
+    ASSERT_EQ(Classic.size(), 29);
+    EXPECT_EQ(Classic[7],
+              QStringLiteral("  The hour markers on the sun paths refer to the local "));
+    EXPECT_EQ(Classic[8], QStringLiteral("  solar time and thus may differ from the zonal time. "));
+
+    const struct {
+        std::vector<std::string> Args;
+        const char16_t* Clock;
+    } Sites[] = {
+        {{"--latitude", "52.52", "--longitude", "13.40", "--zone", "Europe/Berlin", "--year",
+          "2027"},
+         u"  clock: civil time in Europe/Berlin (CET/CEST), daylight saving time included. "},
+        {{"--latitude", "52.52", "--longitude", "13.40", "--zone", "Europe/Berlin", "--clock",
+          "standard"},
+         u"  clock: the standard time of Europe/Berlin (CET) all year. "},
+    };
+    for (const auto& Site : Sites) {
+        const THelivarStart Start = HelivarStart(Site.Args);
+        ASSERT_EQ(Start.ExitStatus, -1) << Start.Errors;
+        Form->ShowView(Start.View);
+        const QStringList Lines = MemoShown();
+        ASSERT_EQ(Lines.size(), 29);
+        EXPECT_EQ(Lines[7],
+                  QStringLiteral("  The hour markers on the sun paths show the chart's "));
+        EXPECT_EQ(Lines[8], QString::fromUtf16(Site.Clock));
+        EXPECT_TRUE(Lines[5].startsWith(
+            QString::fromUtf16(u"  This one is calculated for 52.52\u00B0N 13.40\u00B0E, ")))
+            << Lines[5].toStdString();
+        EXPECT_FALSE(Lines.join(' ').contains(QStringLiteral("solar time")));
+        EXPECT_EQ(Lines.mid(16), Classic.mid(16));
+    }
+    Form->ShowView({});
+    EXPECT_EQ(MemoShown(), Classic);
+}
+
 TEST_F(MainWindowTest, InfoShowsTheReleaseEveryTimeAndOnlyOkOrTheCloseBoxCloseIt) {
     ShowForm();
     for (int Round = 0; Round < 2; ++Round) {
@@ -393,21 +443,79 @@ TEST_F(MainWindowTest, ExitAndTheCloseBoxBothEndTheEventLoop) {
     }
 }
 
-TEST_F(MainWindowTest, ResizingMovesNothingAndDoesNotRedraw) {
+TEST_F(MainWindowTest, SmallerThanDesignedIsRefusedAndAtTheDesignedSizeNothingMoves) {
     ShowForm();
     std::vector<std::pair<QWidget*, QRect>> Before;
     for (QWidget* Child : Form->findChildren<QWidget*>()) {
         if (Child->window() == Form) Before.emplace_back(Child, Child->geometry());
     }
     Scribble(*Form->Image1);
-    for (const QSize Size : {QSize(900, 700), QSize(500, 300), QSize(781, 580)}) {
+    for (const QSize Size : {QSize(600, 400), QSize(500, 300), QSize(780, 300), QSize(780, 580)}) {
         Form->resize(Size);
         QCoreApplication::processEvents();
+        EXPECT_EQ(Form->size(), QSize(MainClientWidth, MainClientHeight));
         for (const auto& [Child, Geometry] : Before) {
             EXPECT_EQ(Child->geometry(), Geometry) << Child->metaObject()->className();
         }
     }
     EXPECT_FALSE(ScribbleWiped(*Form->Image1));
+}
+
+// Larger, the buttons and the status line keep to the right and bottom edges and the chart grows
+// into the room beside them, drawn at that size: a line the designed chart draws at pixel u is
+// drawn over pixel 3u + 1 at three times the size, and the pointer there reads what it reads at
+// u on the designed chart.
+TEST_F(MainWindowTest, ALargerWindowGrowsTheChartAndThePointerReadsTheLargerChart) {
+    ShowForm();
+    const QImage Designed = Form->Image1->Bitmap().copy();
+    const std::vector<QPoint> Points = {{275, 275}, {275, 524}, {180, 400}, {400, 120}, {30, 275}};
+    std::vector<QString> Readings;
+    for (const QPoint P : Points) {
+        QTest::mouseMove(Form->Image1, P);
+        Readings.push_back(Form->StatusBar->text());
+    }
+
+    // Room for three times the chart beside the buttons and above the status line.
+    const QSize Large(3 * ChartImageWidth + 160, 3 * ChartImageHeight + 30);
+    Form->resize(Large);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form->size(), Large);
+    EXPECT_EQ(Form->Image1->geometry(), QRect(0, 0, 3 * ChartImageWidth, 3 * ChartImageHeight));
+    EXPECT_EQ(Form->ExitBtn->geometry().right(), Large.width() - 21);
+    EXPECT_EQ(Form->StatusBar->geometry(), QRect(3, Large.height() - 25, Large.width() - 6, 22));
+    for (QWidget* Control : std::initializer_list<QWidget*>{
+             Form->SpeedButton1, Form->SpeedButton2, Form->ExitBtn, Form->SpinButton1, Form->Label1,
+             Form->Label2, Form->StatusBar}) {
+        EXPECT_TRUE(Form->rect().contains(Control->geometry()))
+            << Control->accessibleName().toStdString();
+        EXPECT_FALSE(Control->geometry().intersects(Form->Image1->geometry()))
+            << Control->accessibleName().toStdString();
+    }
+    // The chart's own frame is the designed one; only its pixels are larger.
+    EXPECT_EQ(ChartCenterX, 275);
+    EXPECT_EQ(ChartRadius, 250);
+
+    const QImage Grown = Form->Image1->Bitmap();
+    ASSERT_EQ(Grown.size(), QSize(3 * ChartImageWidth, 3 * ChartImageHeight));
+    int Lines = 0;
+    // Along the east-west diameter, away from the letters at its ends.
+    for (int X = 40; X < 510; ++X) {
+        if (Designed.pixelColor(X, 275) == QColor(Qt::white)) continue;
+        ++Lines;
+        EXPECT_NE(Grown.pixelColor(3 * X + 1, 3 * 275 + 1), QColor(Qt::white)) << X;
+    }
+    EXPECT_GT(Lines, 5);
+    for (size_t I = 0; I < Points.size(); ++I) {
+        SCOPED_TRACE(I);
+        QTest::mouseMove(Form->Image1, Points[I] * 3 + QPoint(1, 1));
+        EXPECT_EQ(Form->StatusBar->text(), Readings[I]);
+    }
+
+    // Back at the designed size the chart is the designed one again, pixel for pixel.
+    Form->resize(MainClientWidth, MainClientHeight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->Image1->geometry(), QRect(0, 0, ChartImageWidth, ChartImageHeight));
+    EXPECT_EQ(Form->Image1->Bitmap(), Designed);
 }
 
 class AboutBoxTest : public ::testing::Test {
