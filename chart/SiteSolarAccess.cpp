@@ -38,8 +38,8 @@ TAccessReport ReportOf(const TAccessSite& Site, const TChartView& View, const TS
     Report.Total = ReportPeriodOf(Access.Year);
     Report.Tof = TofPercent(Access);
     Report.Tsrf = TsrfPercent(Access);
-    Report.BestTilt = Access.Best.Tilt;
-    Report.BestFacing = Access.Best.Facing;
+    Report.Best = Access.Best ? OrientationText(Access.Best->Tilt, Access.Best->Facing)
+                              : "none: " + NoSunlightText(View);
     return Report;
 }
 
@@ -56,8 +56,9 @@ TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface) {
     Cache.SetProfile(View.Horizon ? *View.Horizon : THorizonProfile());
     const TSolarAccess Access = Cache.Evaluate(Surface);
     return {AccessCsv(Access), ReportOf(Site, View, Surface, Access),
-            "best surface: tilt " + std::to_string(Access.Best.Tilt) + ", facing " +
-                std::to_string(Access.Best.Facing)};
+            Access.Best ? "best surface: tilt " + std::to_string(Access.Best->Tilt) + ", facing " +
+                              std::to_string(Access.Best->Facing)
+                        : "no best surface, TOF or TSRF: " + NoSunlightText(View)};
 }
 
 std::string AccessSourceText(const TChartView& View) {
@@ -65,4 +66,9 @@ std::string AccessSourceText(const TChartView& View) {
     const std::string File = FileNameOf(View.Weather->Name);
     const std::string& City = View.Weather->Location.City;
     return City.empty() ? File : City + " (" + File + ")";
+}
+
+std::string NoSunlightText(const TChartView& View) {
+    return (View.Weather ? FileNameOf(View.Weather->Name) : std::string("the clear sky")) +
+           " gives no sunlight in " + std::to_string(AccessSiteOf(*View.Site).Year);
 }

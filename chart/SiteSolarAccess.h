@@ -15,7 +15,7 @@ double EquatorFacing(double Latitude);
 struct TSiteAccess {
     std::string Csv;       // the access table
     TAccessReport Report;  // the report page's figures
-    std::string Best;      // "best surface: tilt 38, facing 180"
+    std::string Best;      // "best surface: tilt 38, facing 180", or why there is none
 };
 
 // The year of View's site chart (which must be there) for Surface, from View.Weather or the
@@ -24,3 +24,7 @@ TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface);
 
 // "clear sky (ASHRAE)", or the weather file's city and file name: "Berlin (berlin.epw)".
 std::string AccessSourceText(const TChartView& View);
+
+// Why the year of View's site chart has no best surface, TOF or TSRF: "zeros.epw gives no
+// sunlight in 2026".
+std::string NoSunlightText(const TChartView& View);

@@ -229,13 +229,15 @@ void TSolarAccessPanel::ShowFigures(const TSolarAccess* Access) {
     Bars->SetPercent(Months);
     SetText(YearAccess, QStringLiteral("Solar access of the year: ") +
                             Percent(Access ? SolarAccessPercent(Access->Year) : std::nullopt));
-    SetText(Tof, QStringLiteral("TOF: ") +
-                     Percent(Access ? std::optional(TofPercent(*Access)) : std::nullopt));
+    SetText(Tof, QStringLiteral("TOF: ") + Percent(Access ? TofPercent(*Access) : std::nullopt));
     SetText(Tsrf, QStringLiteral("TSRF: ") + Percent(Access ? TsrfPercent(*Access) : std::nullopt));
-    SetText(Best, QStringLiteral("Best orientation: ") +
-                      (Access ? QString::fromStdString(
-                                    OrientationText(Access->Best.Tilt, Access->Best.Facing))
-                              : None));
+    QString BestText = None;
+    if (Access && Access->Best)
+        BestText =
+            QString::fromStdString(OrientationText(Access->Best->Tilt, Access->Best->Facing));
+    else if (Access)
+        BestText = QStringLiteral("none, ") + QString::fromStdString(NoSunlightText(AccessView()));
+    SetText(Best, QStringLiteral("Best orientation: ") + BestText);
     SetText(Source, QString::fromStdString(AccessSourceText(AccessView())));
     ClearWeather->setEnabled(Weather_ != nullptr);
     SaveReport->setEnabled(Access != nullptr);

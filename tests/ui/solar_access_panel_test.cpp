@@ -254,6 +254,22 @@ TEST_F(SolarAccessPanelTest, WeatherFilesBadOrForAnotherPlaceAreSaidInThePanel) 
     ExpectShows(AccessTable(Berlin + QStringList{"--tilt", "25"}));
 }
 
+// A year of zeros: the table's empty figures, and why no surface is best.
+TEST_F(SolarAccessPanelTest, AYearWithoutSunlightShowsNoFiguresAndSaysWhy) {
+    StartAt(Berlin);
+    OpenPanel();
+    WeatherPath = Write("zeros.epw", QByteArray::fromStdString(EpwText(QuietYear())));
+    QTest::mouseClick(Panel->BrowseWeather, Qt::LeftButton);
+    ASSERT_EQ(Panel->Source->text(), QStringLiteral("Testville (zeros.epw)"));
+    EXPECT_EQ(Panel->YearAccess->text(), QStringLiteral("Solar access of the year: \u2013"));
+    EXPECT_EQ(Panel->Tof->text(), QStringLiteral("TOF: \u2013"));
+    EXPECT_EQ(Panel->Tsrf->text(), QStringLiteral("TSRF: \u2013"));
+    EXPECT_EQ(Panel->Best->text(),
+              QStringLiteral("Best orientation: none, zeros.epw gives no sunlight in 2027"));
+    for (size_t M = 0; M < 12; ++M) EXPECT_EQ(Panel->Bars->Percent()[M], std::nullopt) << M;
+    EXPECT_TRUE(Panel->SaveTable->isEnabled());
+}
+
 TEST_F(SolarAccessPanelTest, SavesTheReportAndTheTableOrSaysWhyNot) {
     StartAt(Berlin);
     OpenPanel();
