@@ -44,8 +44,10 @@ QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QString& D
     return Button;
 }
 
+// Its text may come from a file (a weather file's city, a line of it in a fault): never markup.
 QLabel* NewFigure(QWidget* Parent, bool Large) {
     auto* Label = new QLabel(Parent);
+    Label->setTextFormat(Qt::PlainText);
     Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (Large) {
         QFont Font = Label->font();
@@ -96,9 +98,8 @@ TSolarAccessPanel::TSolarAccessPanel(const TWindowDialogs& Dialogs, QWidget* Par
                               QStringLiteral("Reads the hours of an EnergyPlus weather file"));
     ClearWeather =
         NewButton(this, QStringLiteral("C&lear"), QStringLiteral("Back to the clear sky"));
-    Note = new QLabel(this);
+    Note = NewFigure(this, false);
     Note->setWordWrap(true);
-    Note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Bars = new TMonthBarsView(this);
     YearAccess = NewFigure(this, true);
     Tof = NewFigure(this, true);

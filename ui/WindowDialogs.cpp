@@ -102,6 +102,15 @@ QString AskWeatherFile(QWidget* Parent) {
                                                        "All files (*)"));
 }
 
+// A message box over Parent. Its text often holds a file's contents (a weather file's line, a
+// photo's EXIF): shown as it is, never as markup.
+QMessageBox::StandardButton ShowMessage(QWidget& Parent, QMessageBox::Icon Icon,
+                                        const QString& Text, QMessageBox::StandardButtons Buttons) {
+    QMessageBox Box(Icon, QStringLiteral("Helivar"), Text, Buttons, &Parent);
+    Box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(Box.exec());
+}
+
 }  // namespace
 
 TWindowDialogs ModalDialogs(QWidget& Parent) {
@@ -116,13 +125,13 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
         return AskLandmarkAzimuth(&Parent, Shown);
     };
     Dialogs.Ask = [&Parent](const QString& Question) {
-        return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
-               QMessageBox::Yes;
+        return ShowMessage(Parent, QMessageBox::Question, Question,
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     Dialogs.WeatherFile = [&Parent] { return AskWeatherFile(&Parent); };
     Dialogs.AccessFile = [&Parent](bool Report) { return AskAccessFile(&Parent, Report); };
     Dialogs.Warning = [&Parent](const QString& Message) {
-        QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
+        ShowMessage(Parent, QMessageBox::Warning, Message, QMessageBox::Ok);
     };
     return Dialogs;
 }
