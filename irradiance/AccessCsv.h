@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "SolarAccess.h"
+#include "irradiance/SolarAccess.h"
 
 std::string AccessCsv(const TSolarAccess& Access);
 

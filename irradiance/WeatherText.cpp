@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "Extraterrestrial.h"
-#include "LocalYear.h"
-#include "NumberText.h"
-#include "WeatherFile.h"
+#include "clock/ChartClock.h"
+#include "horizon/NumberText.h"
+#include "irradiance/Extraterrestrial.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/WeatherFile.h"
 
 namespace {
 
