@@ -20,6 +20,13 @@
 inline constexpr int32_t FirstChartYear = 1900;
 inline constexpr int32_t LastChartYear = 2100;
 
+// Whether the charts draw Year: --year's range, and that of any year taken from elsewhere.
+inline bool IsChartYear(int32_t Year) {
+    return Year >= FirstChartYear && Year <= LastChartYear;
+}
+// "1900 to 2100", for messages.
+std::string ChartYearRange();
+
 enum class TOptionProgram { Chart, Window };  // helivar-chart, helivar
 
 enum class TChartAction { Draw, ListPlaces, Help, Version };

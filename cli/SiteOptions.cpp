@@ -156,8 +156,9 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
     }
 
     const int32_t Year = Request.Year.value_or(CurrentYear);
-    if (Year < FirstChartYear || Year > LastChartYear) {
-        Result.Error = "the year " + std::to_string(Year) + " is outside 1900 to 2100; give --year";
+    if (!IsChartYear(Year)) {
+        Result.Error = "the year " + std::to_string(Year) + " is outside " + ChartYearRange() +
+                       "; give --year";
         return Result;
     }
     std::vector<TLabelledDate> Dates =

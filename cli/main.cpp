@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (Options.PhotoInfo) return WriteInfo(Output, Target, Found, Photo.InfoText);
+        if (!Photo.TraceNote.empty())
+            std::fprintf(stderr, "helivar-chart: %s\n", Photo.TraceNote.c_str());
         TracedFrom = Photo.PhotoName;
         View.Picture = std::move(Photo.Picture);
         // A profile given by hand is the user's correction of the photo's.
