@@ -62,6 +62,17 @@ std::string UnknownOption(std::string_view Name, TOptionProgram Program) {
     return "unknown option " + Quoted(Name) + "; allowed: " + OptionList(Program);
 }
 
+// The row of Program's option that Word names, or null. Such a word is never the value of the
+// option before it ("--weather --format access" is a --weather without its file, not a file
+// called "--format"); words that only start with '-' ("--latitude -30", "-o -") and another
+// program's options are values.
+const TOptionRow* NamesOption(std::string_view Word, TOptionProgram Program) {
+    std::string_view Inline;
+    bool HasInline = false;
+    const TOptionRow* Row = FindOption(Word, Inline, HasInline);
+    return Row && Row->TakenBy(Program) ? Row : nullptr;
+}
+
 // The first word that names an option the program does not take, skipping the values of the
 // options before it: such an option is named before any value is checked.
 const TOptionRow* FirstNotTaken(const std::vector<std::string>& Args, TOptionProgram Program) {
@@ -71,7 +82,9 @@ const TOptionRow* FirstNotTaken(const std::vector<std::string>& Args, TOptionPro
         const TOptionRow* Row = FindOption(Args[I], Inline, HasInline);
         if (!Row) continue;
         if (!Row->TakenBy(Program)) return Row;
-        if (Row->TakesValue() && !HasInline) ++I;
+        if (Row->TakesValue() && !HasInline && I + 1 < Args.size() &&
+            !NamesOption(Args[I + 1], Program))
+            ++I;
     }
     return nullptr;
 }
@@ -207,10 +220,14 @@ TParsedArguments ParseChartArguments(const std::vector<std::string>& Args, TOpti
             }
         } else if (HasInline) {
             Value = Inline;
-        } else if (I + 1 < Args.size()) {
+        } else if (I + 1 < Args.size() && !NamesOption(Args[I + 1], Program)) {
             Value = Args[++I];  // taken as it stands, so that --latitude -30 works
         } else {
-            Result.Error = Row->Name + " needs a value; allowed: " + Row->AllowedFor(Program);
+            Result.Error =
+                Row->Name + " needs a value" +
+                (I + 1 < Args.size() ? ", not the option " + NamesOption(Args[I + 1], Program)->Name
+                                     : "") +
+                "; allowed: " + Row->AllowedFor(Program);
             return Result;
         }
 

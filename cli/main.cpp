@@ -73,10 +73,11 @@ TSurface SurfaceOf(const TChartOptions& Options, const TChartView& View) {
 }
 
 // The bytes the options ask for, of View (with its site and horizon) at the options' latitude.
-// Returns the error, or an empty text with Bytes filled.
+// Returns the error, or an empty text with Bytes filled; Note is set to what standard error says
+// of a written file (the best surface), for after it is written.
 std::string Produce(const TChartOptions& Options, TChartView View, const std::string& TracedFrom,
-                    std::shared_ptr<const TWeatherYear> Weather, char* Program,
-                    std::string& Bytes) {
+                    std::shared_ptr<const TWeatherYear> Weather, char* Program, std::string& Bytes,
+                    std::string& Note) {
     if (Options.Action == TChartAction::Help) {
         Bytes = ChartHelpText();
         return {};
@@ -95,12 +96,8 @@ std::string Produce(const TChartOptions& Options, TChartView View, const std::st
     File.Surface = SurfaceOf(Options, View);
     File.TracedFrom = TracedFrom;
     File.Weather = std::move(Weather);
-    std::string Note;
-    const std::string Error = FormatRow(File.Format).DrawnByQt
-                                  ? RenderWithQt(File, View, Program, Bytes, Note)
-                                  : ChartFileBytes(File, View, Bytes, &Note);
-    if (Error.empty() && !Note.empty()) std::fprintf(stderr, "helivar-chart: %s\n", Note.c_str());
-    return Error;
+    return FormatRow(File.Format).DrawnByQt ? RenderWithQt(File, View, Program, Bytes, Note)
+                                            : ChartFileBytes(File, View, Bytes, &Note);
 }
 
 // Writes Bytes once Qt is gone, so that nothing else runs while the file is made. Standard
@@ -207,18 +204,20 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string Bytes;
+    std::string Bytes, Note;
     std::string Error = CheckTarget(Output, Target, Found);
     if (Error.empty() && Options.Action == TChartAction::ListPlaces) {
         Bytes = PlaceListText(Places, *Options.ListPlaces);
         if (Bytes.empty()) return 1;
     } else if (Error.empty()) {
-        Error = Produce(Options, View, TracedFrom, Weather, argv[0], Bytes);
+        Error = Produce(Options, View, TracedFrom, Weather, argv[0], Bytes, Note);
     }
     if (Error.empty()) Error = Write(Output, Target, Bytes);
+    // A file that was not written has nothing to say but why.
     if (!Error.empty()) {
         std::fprintf(stderr, "helivar-chart: %s\n", Error.c_str());
         return 1;
     }
+    if (!Note.empty()) std::fprintf(stderr, "helivar-chart: %s\n", Note.c_str());
     return 0;
 }

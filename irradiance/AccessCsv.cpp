@@ -29,7 +29,7 @@ std::string AccessCsv(const TSolarAccess& Access) {
     for (int M = 0; M < 12; ++M)
         Out +=
             Row(std::string(M < 9 ? 1 : 0, '0') + std::to_string(M + 1), Access.Months[M]) + ",,\n";
-    Out += Row("year", Access.Year) + ',' + AccessNumber(TofPercent(Access), 2) + ',' +
+    Out += Row("year", Access.Year) + ',' + Percent(TofPercent(Access)) + ',' +
            Percent(TsrfPercent(Access)) + '\n';
     return Out;
 }

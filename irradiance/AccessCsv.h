@@ -3,7 +3,8 @@
 //   period,days,day_length,sun_hours,unshaded_kwh_m2,shaded_kwh_m2,solar_access,tof,tsrf
 // one row per local month ("01" to "12"), then "year". Hours with 4 decimals, kWh/m^2 with 3,
 // percentages with 2; tof and tsrf only on the year's row; a period without unshaded
-// insolation has an empty solar_access. No value is written as a negative zero.
+// insolation has an empty solar_access, a year without sunlight on any surface empty tof and
+// tsrf. No value is written as a negative zero.
 #pragma once
 
 #include <string>

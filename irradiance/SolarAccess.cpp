@@ -28,7 +28,7 @@ struct TSolarAccessCache::TState {
 
     // The best surface's part.
     std::optional<double> BestAlbedo;
-    TBestSurface Best;
+    std::optional<TBestSurface> Best;
     double BestUnshaded = 0;
 };
 
@@ -99,13 +99,14 @@ TSolarAccess TSolarAccessCache::Evaluate(const TSurface& Surface) {
         S.ProfileReady = true;
     }
     if (!S.BestAlbedo || *S.BestAlbedo != Surface.Albedo) {
-        S.Best = FindBestSurface(S.Search, Surface.Albedo);
+        const TBestSurface Best = FindBestSurface(S.Search, Surface.Albedo);
         const std::vector<uint8_t> AllLit(S.Samples.size(), 1);
         double Sum = 0;
-        for (const TInsolation& M :
-             MonthInsolation(S.Samples, AllLit,
-                             {double(S.Best.Tilt), double(S.Best.Facing), Surface.Albedo}, 1))
+        for (const TInsolation& M : MonthInsolation(
+                 S.Samples, AllLit, {double(Best.Tilt), double(Best.Facing), Surface.Albedo}, 1))
             Sum += M.Unshaded;
+        // A year without sunlight has no best surface: the search's pick would be arbitrary.
+        S.Best = Sum > 0 ? std::optional(Best) : std::nullopt;
         S.BestUnshaded = Sum;
         S.BestAlbedo = Surface.Albedo;
     }
@@ -135,13 +136,14 @@ std::optional<double> SolarAccessPercent(const TPeriodAccess& Period) {
     return 100 * Period.Insolation.Shaded / Period.Insolation.Unshaded;
 }
 
-double TofPercent(const TSolarAccess& Access) {
-    if (!(Access.BestUnshaded > 0)) return 0;
+std::optional<double> TofPercent(const TSolarAccess& Access) {
+    if (!Access.Best || !(Access.BestUnshaded > 0)) return std::nullopt;
     return 100 * Access.Year.Insolation.Unshaded / Access.BestUnshaded;
 }
 
 std::optional<double> TsrfPercent(const TSolarAccess& Access) {
     const std::optional<double> Year = SolarAccessPercent(Access.Year);
-    if (!Year) return std::nullopt;
-    return TofPercent(Access) * *Year / 100;
+    const std::optional<double> Tof = TofPercent(Access);
+    if (!Year || !Tof) return std::nullopt;
+    return *Tof * *Year / 100;
 }

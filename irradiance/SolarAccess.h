@@ -41,14 +41,17 @@ struct TPeriodAccess {
 struct TSolarAccess {
     std::array<TPeriodAccess, 12> Months;  // index 0 is January
     TPeriodAccess Year;
-    TBestSurface Best;        // the surface TOF is measured against
+    // The surface TOF is measured against; none when no surface gets any sunlight in the year
+    // (a weather file of zeros), where every surface is as good as any other.
+    std::optional<TBestSurface> Best;
     double BestUnshaded = 0;  // its unshaded insolation of the year, kWh/m^2
 };
 
 // Shaded / unshaded insolation in %, empty when the period has no unshaded insolation.
 std::optional<double> SolarAccessPercent(const TPeriodAccess& Period);
-// The surface's unshaded insolation of the year / the best surface's, in %.
-double TofPercent(const TSolarAccess& Access);
+// The surface's unshaded insolation of the year / the best surface's, in %; empty without a
+// best surface.
+std::optional<double> TofPercent(const TSolarAccess& Access);
 // TOF times the year's solar access / 100, in %; empty when the year has no insolation.
 std::optional<double> TsrfPercent(const TSolarAccess& Access);
 

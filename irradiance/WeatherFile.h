@@ -10,6 +10,10 @@
 // the middle of the hour, seconds after the date's midnight, so nothing after it sees the
 // file's convention.
 //
+// Irradiation above what reaches the top of the atmosphere on the row's day is a fault, never
+// data. A UTF-8 byte order mark, blanks at line ends and blank lines after the last hour are
+// read past, as editors write them.
+//
 // Every fault is one line "FILE:LINE: what is wrong" (the file's own faults: "FILE: ...").
 #pragma once
 

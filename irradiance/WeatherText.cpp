@@ -7,6 +7,7 @@
 
 #include "clock/ChartClock.h"
 #include "horizon/NumberText.h"
+#include "irradiance/Extraterrestrial.h"
 #include "irradiance/LocalYear.h"
 #include "irradiance/WeatherFile.h"
 
@@ -15,6 +16,11 @@ namespace {
 constexpr int HeaderLines = 8;
 constexpr int DataFields = 16;  // up to the diffuse horizontal irradiation
 constexpr double Missing = 9999;
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t' || C == '\r' || C == '\n';
+}
 
 // The 366 dates of a leap year, in order: the order a file's days must come in (29 February may
 // be left out).
@@ -90,8 +96,11 @@ struct TReader {
         return true;
     }
 
-    // An irradiation field: a number of at least 0, or missing (9999 or blank).
-    bool Irradiation(std::string_view Field, const char* What, double& Out, bool& Absent) {
+    // An irradiation field: a number from 0 to what reaches the top of the atmosphere on the
+    // row's day (DayOfYear), or missing (9999 or blank). Anything more cannot be sunlight: it
+    // is a broken file or another field's missing mark (99999), and would end in inf and nan.
+    bool Irradiation(std::string_view Field, const char* What, int DayOfYear, double& Out,
+                     bool& Absent) {
         if (Field.empty()) {
             Absent = true;
             Out = 0;
@@ -105,6 +114,10 @@ struct TReader {
         }
         if (Out < 0)
             return Fail(std::string("negative irradiance: ") + What + " " + std::string(Field));
+        if (const double Top = ExtraterrestrialIrradiance(DayOfYear); Out > Top)
+            return Fail(std::string("impossible irradiance: ") + What + " " + std::string(Field) +
+                        ", more than the " + std::to_string(int(std::floor(Top))) +
+                        " Wh/m^2 above the atmosphere (9999 marks a missing value)");
         return true;
     }
 
@@ -143,20 +156,25 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
     int FirstMissingLine = 0;
     // The position of the last hour read: its date's index in LeapYearDates and its hour.
     int LastDate = -1, LastHour = 24;
+    // The line each hour was read from (by date index * 24 + hour - 1), 0 for none yet.
+    std::vector<int> LineOfHour(LeapYearDates().size() * 24, 0);
+    const int LeapDay = DateIndex(2, 29);
+    // Editors add these: a byte order mark before LOCATION, blank lines and blanks at the end.
+    if (Text.starts_with(Utf8ByteOrderMark)) Text.remove_prefix(Utf8ByteOrderMark.size());
+    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
     size_t From = 0;
     while (From < Text.size()) {
         size_t End = Text.find('\n', From);
         if (End == std::string_view::npos) End = Text.size();
         std::string_view Line = Text.substr(From, End - From);
         From = End + 1;
-        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        while (!Line.empty() && IsBlank(Line.back())) Line.remove_suffix(1);
         ++R.LineNumber;
         if (R.LineNumber == 1) {
             if (!R.Location(Line, Weather.Location)) break;
             continue;
         }
         if (R.LineNumber <= HeaderLines) continue;
-        if (Line.empty() && From >= Text.size()) break;  // the file's last line end
 
         const std::vector<std::string_view> F = SplitFields(Line);
         if (F.size() < DataFields) {
@@ -181,14 +199,18 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
         // The hour must follow the last one; 29 February may be left out.
         int NextDate = LastDate, NextHour = LastHour + 1;
         if (LastHour == 24) NextDate = LastDate + 1, NextHour = 1;
-        const bool SkipsLeapDay = NextHour == 1 && Month == 3 && Day == 1 &&
-                                  NextDate == DateIndex(2, 29) && !Weather.HasLeapDay;
+        const bool SkipsLeapDay =
+            NextHour == 1 && Month == 3 && Day == 1 && NextDate == LeapDay && !Weather.HasLeapDay;
         if (SkipsLeapDay) NextDate = Date;
         const long Got = long(Date) * 24 + Hour, Expected = long(NextDate) * 24 + NextHour;
         if (Got < Expected) {
-            R.Fail(
-                "hours out of order: " + HourName(Month, Day, Hour) + " after " +
-                HourName(LeapYearDates()[LastDate].Month, LeapYearDates()[LastDate].Day, LastHour));
+            if (const int First = LineOfHour[size_t(Got - 1)]; First > 0)
+                R.Fail("repeated hour: " + HourName(Month, Day, Hour) + ", first at line " +
+                       std::to_string(First));
+            else  // 29 February after 1 March
+                R.Fail("hours out of order: " + HourName(Month, Day, Hour) + " after " +
+                       HourName(LeapYearDates()[LastDate].Month, LeapYearDates()[LastDate].Day,
+                                LastHour));
             break;
         }
         if (Got > Expected) {
@@ -198,15 +220,18 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
         }
         if (Month == 2 && Day == 29) Weather.HasLeapDay = true;
         LastDate = Date, LastHour = Hour;
+        LineOfHour[size_t(Got - 1)] = R.LineNumber;
+        // The day of the year the row's date has in the file's own year.
+        const int DayOfYear = Date + 1 - (Date > LeapDay && !Weather.HasLeapDay ? 1 : 0);
 
         TWeatherHour H;
         H.Month = Month;
         H.Day = Day;
         H.MiddleSecond = (Hour - 1) * 3600.0 + 1800;
         bool Absent = false;
-        if (!R.Irradiation(F[13], "global horizontal", H.Global, Absent) ||
-            !R.Irradiation(F[14], "direct normal", H.Direct, Absent) ||
-            !R.Irradiation(F[15], "diffuse horizontal", H.Diffuse, Absent))
+        if (!R.Irradiation(F[13], "global horizontal", DayOfYear, H.Global, Absent) ||
+            !R.Irradiation(F[14], "direct normal", DayOfYear, H.Direct, Absent) ||
+            !R.Irradiation(F[15], "diffuse horizontal", DayOfYear, H.Diffuse, Absent))
             break;
         if (Absent) {
             if (Weather.MissingHours++ == 0) FirstMissingLine = R.LineNumber;
@@ -226,11 +251,17 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
                 Name + ":" + std::to_string(R.LineNumber) + ": fewer than 8760 hours (" +
                     std::to_string(Count) + ")",
                 {}};
-    if (!(LastDate == int(LeapYearDates().size()) - 1 && LastHour == 24))
-        return {
-            std::nullopt,
-            Name + ":" + std::to_string(R.LineNumber) + ": missing hour: " + HourName(12, 31, 24),
-            {}};
+    if (!(LastDate == int(LeapYearDates().size()) - 1 && LastHour == 24)) {
+        // The file ends early: from the hour after its last to 31 December's last.
+        const TCivilDate& D = LeapYearDates()[size_t(LastHour == 24 ? LastDate + 1 : LastDate)];
+        const std::string First = HourName(D.Month, D.Day, LastHour == 24 ? 1 : LastHour + 1);
+        const std::string Last = HourName(12, 31, 24);
+        return {std::nullopt,
+                Name + ":" + std::to_string(R.LineNumber) +
+                    (First == Last ? ": missing hour: " + Last
+                                   : ": missing hours: " + First + " to " + Last),
+                {}};
+    }
     if (Weather.MissingHours * 100 > Count)
         return {std::nullopt,
                 Name + ":" + std::to_string(FirstMissingLine) + ": missing values in " +

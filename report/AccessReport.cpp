@@ -104,7 +104,7 @@ void DrawLeftColumn(TCanvas& C, const TPageGrid& G, const TAccessReport& R,
     G.SetFont(C, 9, TFontStyle::Bold, MutedColor);
     G.Text(C, Margin, Figures + 64, "Best orientation");
     G.SetFont(C, 10, TFontStyle::Regular, clBlack);
-    G.Text(C, Margin, Figures + 77, OrientationText(R.BestTilt, R.BestFacing));
+    G.Text(C, Margin, Figures + 77, R.Best);
 }
 
 struct TColumn {

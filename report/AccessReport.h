@@ -36,10 +36,10 @@ struct TAccessReport {
     std::string Source;  // "clear sky (ASHRAE)", or the weather file's place and name
     std::array<TReportPeriod, 12> Months;  // index 0 is January
     TReportPeriod Total;                   // the year
-    double Tof = 0;                        // %
+    std::optional<double> Tof;             // %, none without a best surface
     std::optional<double> Tsrf;            // %, none when the year has no insolation
-    int32_t BestTilt = 0;                  // the surface TOF is measured against
-    int32_t BestFacing = 0;
+    // The surface TOF is measured against ("tilt 38°, facing 180° (S)"), or why there is none.
+    std::string Best;
 };
 
 // "tilt 30°, facing 180°", or "horizontal" at tilt 0.

@@ -38,8 +38,8 @@ TAccessReport ReportOf(const TChartSite& Site, const TWeatherYear* Weather, cons
     Report.Total = ReportPeriodOf(Access.Year);
     Report.Tof = TofPercent(Access);
     Report.Tsrf = TsrfPercent(Access);
-    Report.BestTilt = Access.Best.Tilt;
-    Report.BestFacing = Access.Best.Facing;
+    Report.Best = Access.Best ? OrientationText(Access.Best->Tilt, Access.Best->Facing)
+                              : "none: " + NoSunlightText(Site, Weather);
     return Report;
 }
 
@@ -57,8 +57,9 @@ TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface,
     Cache.SetProfile(View.Horizon ? *View.Horizon : THorizonProfile());
     const TSolarAccess Access = Cache.Evaluate(Surface);
     return {AccessCsv(Access), ReportOf(Site, Weather.get(), Surface, Access),
-            "best surface: tilt " + std::to_string(Access.Best.Tilt) + ", facing " +
-                std::to_string(Access.Best.Facing)};
+            Access.Best ? "best surface: tilt " + std::to_string(Access.Best->Tilt) + ", facing " +
+                              std::to_string(Access.Best->Facing)
+                        : "no best surface, TOF or TSRF: " + NoSunlightText(Site, Weather.get())};
 }
 
 std::string AccessSourceText(const TWeatherYear* Weather) {
@@ -66,4 +67,9 @@ std::string AccessSourceText(const TWeatherYear* Weather) {
     const std::string File = FileNameOf(Weather->Name);
     const std::string& City = Weather->Location.City;
     return City.empty() ? File : City + " (" + File + ")";
+}
+
+std::string NoSunlightText(const TChartSite& Site, const TWeatherYear* Weather) {
+    return (Weather ? FileNameOf(Weather->Name) : std::string("the clear sky")) +
+           " gives no sunlight in " + std::to_string(Site.Year);
 }

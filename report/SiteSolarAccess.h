@@ -16,9 +16,10 @@ double EquatorFacing(double Latitude);
 struct TSiteAccess {
     std::string Csv;       // the access table
     TAccessReport Report;  // the report page's figures
-    std::string Best;      // "best surface: tilt 38, facing 180"
+    std::string Best;      // "best surface: tilt 38, facing 180", or why there is none
 };
 
+struct TChartSite;
 struct TWeatherYear;
 
 // The year of View's site chart (which must be there) for Surface, from Weather (none: the clear
@@ -28,3 +29,7 @@ TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface,
 
 // "clear sky (ASHRAE)" for none, or the weather file's city and file name: "Berlin (berlin.epw)".
 std::string AccessSourceText(const TWeatherYear* Weather);
+
+// Why the year of Site under Weather (none: the clear sky) has no best surface, TOF or TSRF:
+// "zeros.epw gives no sunlight in 2026".
+std::string NoSunlightText(const TChartSite& Site, const TWeatherYear* Weather);

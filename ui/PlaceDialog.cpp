@@ -32,6 +32,8 @@ QString Degrees(double Value) {
 
 QLabel* NewErrorLabel(QWidget* Parent, const QString& Name) {
     auto* Label = new QLabel(Parent);
+    // It repeats what was typed or read from the place list: never markup.
+    Label->setTextFormat(Qt::PlainText);
     // The message wraps within the field's width rather than widening the dialog.
     Label->setWordWrap(true);
     Label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

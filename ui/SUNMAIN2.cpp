@@ -96,6 +96,8 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDi
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
 
     StatusBar = new QLabel(QStringLiteral("."), this);
+    // Names of files and what a photo says of itself pass through here: never markup.
+    StatusBar->setTextFormat(Qt::PlainText);
     StatusBar->setFocusPolicy(Qt::NoFocus);
     StatusBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     StatusBar->setLineWidth(1);

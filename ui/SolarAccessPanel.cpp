@@ -46,8 +46,10 @@ QPushButton* NewButton(QWidget* Parent, const QString& Caption, const QString& D
     return Button;
 }
 
+// Its text may come from a file (a weather file's city, a line of it in a fault): never markup.
 QLabel* NewFigure(QWidget* Parent, bool Large) {
     auto* Label = new QLabel(Parent);
+    Label->setTextFormat(Qt::PlainText);
     Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (Large) {
         QFont Font = Label->font();
@@ -98,9 +100,8 @@ TSolarAccessPanel::TSolarAccessPanel(const TWindowDialogs& Dialogs, QWidget* Par
                               QStringLiteral("Reads the hours of an EnergyPlus weather file"));
     ClearWeather =
         NewButton(this, QStringLiteral("C&lear"), QStringLiteral("Back to the clear sky"));
-    Note = new QLabel(this);
+    Note = NewFigure(this, false);
     Note->setWordWrap(true);
-    Note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Bars = new TMonthBarsView(this);
     YearAccess = NewFigure(this, true);
     Tof = NewFigure(this, true);
@@ -226,13 +227,16 @@ void TSolarAccessPanel::ShowFigures(const TSolarAccess* Access) {
     Bars->SetPercent(Months);
     SetText(YearAccess, QStringLiteral("Solar access of the year: ") +
                             Percent(Access ? SolarAccessPercent(Access->Year) : std::nullopt));
-    SetText(Tof, QStringLiteral("TOF: ") +
-                     Percent(Access ? std::optional(TofPercent(*Access)) : std::nullopt));
+    SetText(Tof, QStringLiteral("TOF: ") + Percent(Access ? TofPercent(*Access) : std::nullopt));
     SetText(Tsrf, QStringLiteral("TSRF: ") + Percent(Access ? TsrfPercent(*Access) : std::nullopt));
-    SetText(Best, QStringLiteral("Best orientation: ") +
-                      (Access ? QString::fromStdString(
-                                    OrientationText(Access->Best.Tilt, Access->Best.Facing))
-                              : None));
+    QString BestText = None;
+    if (Access && Access->Best)
+        BestText =
+            QString::fromStdString(OrientationText(Access->Best->Tilt, Access->Best->Facing));
+    else if (Access)
+        BestText = QStringLiteral("none, ") +
+                   QString::fromStdString(NoSunlightText(ChartSiteOf(*View_.Site), Weather_.get()));
+    SetText(Best, QStringLiteral("Best orientation: ") + BestText);
     SetText(Source, QString::fromStdString(AccessSourceText(Weather_.get())));
     ClearWeather->setEnabled(Weather_ != nullptr);
     SaveReport->setEnabled(Access != nullptr);

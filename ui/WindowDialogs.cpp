@@ -94,6 +94,15 @@ QString AskWeatherFile(QWidget* Parent, const QString& Start) {
                                                        "All files (*)"));
 }
 
+// A message box over Parent. Its text often holds a file's contents (a weather file's line, a
+// photo's EXIF): shown as it is, never as markup.
+QMessageBox::StandardButton ShowMessage(QWidget& Parent, QMessageBox::Icon Icon,
+                                        const QString& Text, QMessageBox::StandardButtons Buttons) {
+    QMessageBox Box(Icon, QStringLiteral("Helivar"), Text, Buttons, &Parent);
+    Box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(Box.exec());
+}
+
 }  // namespace
 
 TWindowDialogs ModalDialogs(QWidget& Parent) {
@@ -110,8 +119,8 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
         return AskLandmarkAzimuth(&Parent, Shown);
     };
     Dialogs.Ask = [&Parent](const QString& Question) {
-        return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
-               QMessageBox::Yes;
+        return ShowMessage(Parent, QMessageBox::Question, Question,
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     Dialogs.WeatherFile = [&Parent](const QString& Start) {
         return AskWeatherFile(&Parent, Start);
@@ -120,7 +129,7 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
         return AskAccessFile(&Parent, Report, Start);
     };
     Dialogs.Warning = [&Parent](const QString& Message) {
-        QMessageBox::warning(&Parent, QStringLiteral("Helivar"), Message);
+        ShowMessage(Parent, QMessageBox::Warning, Message, QMessageBox::Ok);
     };
     return Dialogs;
 }

@@ -61,8 +61,7 @@ TAccessReport SampleReport() {
     R.Total = {365, 4386.12, 2944.08, 1488.64, 1144.31, 76.87};
     R.Tof = 96.43;
     R.Tsrf = 74.12;
-    R.BestTilt = 38;
-    R.BestFacing = 180;
+    R.Best = OrientationText(38, 180);
     return R;
 }
 

@@ -217,6 +217,42 @@ TEST_F(AccessCommand, WeatherFileFaultsAndPlaces) {
     EXPECT_EQ(Lines(Away.Out).size(), 14);
 }
 
+// Light no sun can give is a fault, never figures; a year of zeros gives the table with empty
+// TOF and TSRF, and says why no surface is best, in the table and on the report page.
+TEST_F(AccessCommand, ImpossibleLightIsAFaultAndNoLightHasNoFigures) {
+    std::vector<TPlainWeatherHour> Hours = QuietYear();
+    Hours[24 * 100 + 12].Dni = 1e308;
+    const QString Huge = WriteText("huge.epw", EpwText(Hours));
+    const TRun Refused = RunChart(
+        {"--place", "Berlin", "--weather", Huge, "--format", "access", "-o", Path("a.csv")});
+    EXPECT_EQ(Refused.Status, 2);
+    EXPECT_TRUE(Refused.Err.startsWith(("helivar-chart: " + Huge + ":" +
+                                        QString::number(8 + 24 * 100 + 13) +
+                                        ": impossible irradiance: direct normal ")
+                                           .toUtf8()))
+        << Refused.Err.toStdString();
+    EXPECT_FALSE(Refused.Err.contains("best surface")) << Refused.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("a.csv")));
+
+    const QString Zeros = WriteText("zeros.epw", EpwText(QuietYear()));
+    const QStringList Site{"--place",   "Berlin", "--year", "2025",
+                           "--weather", Zeros,    "--tilt", "30"};
+    const TRun Table = RunChart(Site + QStringList{"--format", "access"});
+    ASSERT_EQ(Table.Status, 0) << Table.Err.toStdString();
+    EXPECT_FALSE(Table.Out.contains("nan") || Table.Out.contains("inf")) << Table.Out.toStdString();
+    EXPECT_TRUE(Lines(Table.Out)[13].endsWith(",0.000,0.000,,,")) << Table.Out.toStdString();
+    EXPECT_TRUE(Table.Err.contains(
+        "helivar-chart: no best surface, TOF or TSRF: zeros.epw gives no sunlight in 2025\n"))
+        << Table.Err.toStdString();
+    EXPECT_FALSE(Table.Err.contains("best surface: tilt")) << Table.Err.toStdString();
+
+    const TRun Page = RunChart(Site + QStringList{"--format", "report", "-o", Path("z.pdf")});
+    ASSERT_EQ(Page.Status, 0) << Page.Err.toStdString();
+    const QByteArray Text = RunPoppler("pdftotext", {Path("z.pdf"), "-"}).Out;
+    EXPECT_TRUE(Text.contains("none: zeros.epw gives no sunlight in 2025")) << Text.toStdString();
+    EXPECT_FALSE(Text.contains("horizontal")) << Text.toStdString();
+}
+
 TEST_F(AccessCommand, ReportIsOneLandscapePageOfText) {
     const QString Profile = WriteText("skyline.txt", ProfileText(SkylinePoints));
     const struct {

@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadCase{{"--projection", "polar"}, {"projection", "\"polar\"", "equidistant, stereographic, equisolid, orthographic"}},
         TBadCase{{"--projection", "Stereographic"}, {"\"Stereographic\"", "stereographic"}},
         TBadCase{{"--projection"}, {"--projection needs a value", "orthographic"}},
+        // an option where a value belongs is not taken for the value
+        TBadCase{{"--place", "Berlin", "--weather", "--format", "access"}, {"--weather needs a value, not the option --format;", "weather file"}},
+        TBadCase{{"--latitude", "--longitude", "13"}, {"--latitude needs a value, not the option --longitude;", Lat}},
+        TBadCase{{"-o", "--format=csv"}, {"-o needs a value, not the option --format;"}},
         // layouts, and the projection that only the polar one has
         TBadCase{{"--layout", "Rectangular"}, {"unknown layout \"Rectangular\"", "polar, rectangular"}},
         TBadCase{{"--layout", "stereographic"}, {"\"stereographic\"", "polar, rectangular"}},

@@ -98,7 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TDeviceCase{"null", 1, 3, {"--format", "png"}, 0, ""},
                     TDeviceCase{"full", 1, 7, {"--format", "csv"}, 1, "No space left on device"},
                     TDeviceCase{"full", 1, 7, {"--format", "pdf"}, 1, "No space left on device"},
-                    TDeviceCase{"full", 1, 7, {"--format", "svg"}, 1, "No space left on device"}));
+                    TDeviceCase{"full", 1, 7, {"--format", "svg"}, 1, "No space left on device"},
+                    // The best surface is not named for a table that was not written.
+                    TDeviceCase{"full",
+                                1,
+                                7,
+                                {"--latitude", "52.5", "--longitude", "13.4", "--zone", "UTC",
+                                 "--format", "access"},
+                                1,
+                                "No space left on device"}));
 
 // What the shell opens with > and >>: written at the descriptor, so an appending one appends,
 // and the file is the one the shell opened, not a new one. The names are links in the test's

@@ -19,7 +19,7 @@ TEST(AccessCsv, MonthsThenTheYearWithTofAndTsrf) {
     A.Months[6].Insolation = {10, -0.0001};       // rounds to zero, without a sign
     A.Months[6].SunHours = -0.00001;
     A.Year = {365, 3600.5, 3000.25, {1000, 900}};
-    A.Best = {38, 180};
+    A.Best = TBestSurface{38, 180};
     A.BestUnshaded = 1250;
     EXPECT_EQ(AccessCsv(A),
               "period,days,day_length,sun_hours,unshaded_kwh_m2,shaded_kwh_m2,solar_access,tof,"
@@ -37,6 +37,13 @@ TEST(AccessCsv, MonthsThenTheYearWithTofAndTsrf) {
               "11,30,300.1234,250.0001,100.000,80.000,80.00,,\n"
               "12,30,300.1234,250.0001,100.000,80.000,80.00,,\n"
               "year,365,3600.5000,3000.2500,1000.000,900.000,90.00,80.00,72.00\n");
+
+    // A year without light on any surface: no TOF (not 0/0 written as 0.00) and no TSRF.
+    A.Best.reset();
+    A.BestUnshaded = 0;
+    A.Year.Insolation = {0, 0};
+    const std::string Csv = AccessCsv(A);
+    EXPECT_EQ(Csv.substr(Csv.rfind("year")), "year,365,3600.5000,3000.2500,0.000,0.000,,,\n");
 }
 
 TEST(AccessCsv, NumbersNeverShowANegativeZero) {

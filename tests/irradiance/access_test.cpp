@@ -75,9 +75,10 @@ TEST(SolarAccessClearSky, AgreesWithAPlainMinuteSum) {
                              What + " month " + std::to_string(M + 1));
         ExpectAccessNear(Got.Year, Want.YearUnshaded(), Want.YearShaded(), What + " year");
 
-        const double Best = PlainBest(Year, Got.Best, C.Surface.Albedo, What);
+        ASSERT_TRUE(Got.Best) << What;
+        const double Best = PlainBest(Year, *Got.Best, C.Surface.Albedo, What);
         const double Tof = 100 * Want.YearUnshaded() / Best;
-        EXPECT_NEAR(TofPercent(Got), Tof, 0.3) << What;
+        EXPECT_NEAR(*TofPercent(Got), Tof, 0.3) << What;
         EXPECT_NEAR(*TsrfPercent(Got), Tof * Want.YearShaded() / Want.YearUnshaded(), 0.3) << What;
         if (C.Profile == "high") {
             // No beam, no circumsolar: the sky the wall leaves (cos^2 70 of it for a flat

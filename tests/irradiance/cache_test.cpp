@@ -15,8 +15,9 @@ void ExpectSame(const TSolarAccess& A, const TSolarAccess& B, const std::string&
         EXPECT_DOUBLE_EQ(A.Months[M].DayLength, B.Months[M].DayLength) << What;
         EXPECT_EQ(A.Months[M].Days, B.Months[M].Days) << What;
     }
-    EXPECT_EQ(A.Best.Tilt, B.Best.Tilt) << What;
-    EXPECT_EQ(A.Best.Facing, B.Best.Facing) << What;
+    ASSERT_TRUE(A.Best && B.Best) << What;
+    EXPECT_EQ(A.Best->Tilt, B.Best->Tilt) << What;
+    EXPECT_EQ(A.Best->Facing, B.Best->Facing) << What;
     EXPECT_DOUBLE_EQ(A.BestUnshaded, B.BestUnshaded) << What;
 }
 

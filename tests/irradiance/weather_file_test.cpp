@@ -32,6 +32,22 @@ std::string LineOf(size_t Index) {
     return std::to_string(HeaderLines + 1 + Index);
 }
 
+// The 8784 hours of a leap year, all irradiation 0.
+std::vector<TPlainWeatherHour> LeapHours() {
+    const std::vector<TPlainWeatherHour> Hours = QuietYear();
+    std::vector<TPlainWeatherHour> Leap(Hours.begin(), Hours.begin() + 24 * 59);
+    for (int H = 1; H <= 24; ++H) Leap.push_back({2, 29, H, 0, 0, 0});
+    Leap.insert(Leap.end(), Hours.begin() + 24 * 59, Hours.end());
+    return Leap;
+}
+
+// The EPW text of a leap year without its last Missing hours.
+std::string LeapYear(size_t Missing) {
+    std::vector<TPlainWeatherHour> Hours = LeapHours();
+    Hours.resize(Hours.size() - Missing);
+    return EpwText(Hours);
+}
+
 TEST(WeatherText, ReadsLocationAndHours) {
     std::vector<TPlainWeatherHour> Hours = QuietYear();
     Hours[24 * 31 + 12] = {2, 1, 13, 400, 650.5, 90};  // 1 February, 12:00 to 13:00
@@ -61,14 +77,41 @@ TEST(WeatherText, ReadsLocationAndHours) {
 }
 
 TEST(WeatherText, LeapDayIsRead) {
-    const std::vector<TPlainWeatherHour> Hours = QuietYear();
-    std::vector<TPlainWeatherHour> Leap(Hours.begin(), Hours.begin() + 24 * 59);
-    for (int H = 1; H <= 24; ++H) Leap.push_back({2, 29, H, 0, 0, 0});
-    Leap.insert(Leap.end(), Hours.begin() + 24 * 59, Hours.end());
-    const TWeatherRead Read = ReadWeatherText(EpwText(Leap), "leap.epw");
+    const TWeatherRead Read = ReadWeatherText(EpwText(LeapHours()), "leap.epw");
     ASSERT_TRUE(Read.Weather) << Read.Error;
     EXPECT_TRUE(Read.Weather->HasLeapDay);
     EXPECT_EQ(Read.Weather->Hours.size(), 8784u);
+}
+
+// What editors add to a file: a byte order mark, blank lines and blanks at line ends.
+TEST(WeatherText, ReadsWhatEditorsAddAroundTheText) {
+    std::vector<TPlainWeatherHour> Hours = QuietYear();
+    Hours[24 * 180 + 12] = {6, 30, 13, 800, 700, 150};
+    const std::string Text = EpwText(Hours);
+    std::string Blanks = Text;
+    for (size_t At = Blanks.find("\r\n"); At != std::string::npos; At = Blanks.find("\r\n", At + 4))
+        Blanks.insert(At, " \t");
+    const std::string Cases[] = {
+        "\xEF\xBB\xBF" + Text,
+        Text + "\r\n",
+        Text + "\n\n  \n\t",
+        Text.substr(0, Text.size() - 2) + "   ",
+        Blanks,
+        "\xEF\xBB\xBF" + Blanks + "\r\n\r\n",
+    };
+    for (const std::string& C : Cases) {
+        const TWeatherRead Read = ReadWeatherText(C, "w.epw");
+        ASSERT_TRUE(Read.Weather) << Read.Error;
+        EXPECT_EQ(Read.Weather->Location.City, "Testville");
+        EXPECT_DOUBLE_EQ(Read.Weather->Location.Elevation, 34);
+        ASSERT_EQ(Read.Weather->Hours.size(), 8760u);
+        EXPECT_DOUBLE_EQ(Read.Weather->Hours[24 * 180 + 12].Diffuse, 150);
+    }
+    // A blank line among the hours is still a fault.
+    std::string Gap = Text;
+    Gap.insert(Gap.find("2019,1,1,5,"), "\r\n");
+    EXPECT_EQ(ReadWeatherText(Gap, "w.epw").Error,
+              "w.epw:" + LineOf(4) + ": too few fields (1, needs 16)");
 }
 
 TEST(WeatherText, MissingValuesUpToOnePercentAreZero) {
@@ -113,7 +156,12 @@ TEST(WeatherText, EveryFaultIsOneLineWithTheFileAndLine) {
         {WithLine(3, DataLine(1, 1, 4, "-3,0,0")),
          "w.epw:" + LineOf(3) + ": negative irradiance: global horizontal -3"},
         {WithLine(3, DataLine(1, 1, 3, "0,0,0")),
-         "w.epw:" + LineOf(3) + ": hours out of order: 01-01 hour 3 after 01-01 hour 3"},
+         "w.epw:" + LineOf(3) + ": repeated hour: 01-01 hour 3, first at line " + LineOf(2)},
+        {WithLine(6, DataLine(1, 1, 2, "0,0,0")),
+         "w.epw:" + LineOf(6) + ": repeated hour: 01-01 hour 2, first at line " + LineOf(1)},
+        // 29 February after 1 March was never read: out of order, not repeated.
+        {WithLine(24 * 59 + 1, DataLine(2, 29, 1, "0,0,0")),
+         "w.epw:" + LineOf(24 * 59 + 1) + ": hours out of order: 02-29 hour 1 after 03-01 hour 1"},
         {WithLine(3, DataLine(1, 1, 5, "0,0,0")),
          "w.epw:" + LineOf(3) + ": missing hour: 01-01 hour 4"},
         {WithLine(30, DataLine(1, 2, 8, "0,0,0")),
@@ -123,7 +171,25 @@ TEST(WeatherText, EveryFaultIsOneLineWithTheFileAndLine) {
         {WithLine(24 * 31, DataLine(2, 30, 1, "0,0,0")),
          "w.epw:" + LineOf(24 * 31) + ": no such date: month 2, day 30"},
         {Short, "w.epw:" + LineOf(8760 - 25) + ": fewer than 8760 hours (8736)"},
-        {Long, "w.epw:" + LineOf(8760) + ": hours out of order: 01-01 hour 1 after 12-31 hour 24"},
+        {Long,
+         "w.epw:" + LineOf(8760) + ": repeated hour: 01-01 hour 1, first at line " + LineOf(0)},
+        {LeapYear(1), "w.epw:" + LineOf(8784 - 2) + ": missing hour: 12-31 hour 24"},
+        {LeapYear(24),
+         "w.epw:" + LineOf(8784 - 25) + ": missing hours: 12-31 hour 1 to 12-31 hour 24"},
+        // More than reaches the top of the atmosphere: 1367 (1 + 0.033 cos(2 pi n / 365)) W/m^2
+        // on day n, 1412.1 on 1 January and 1321.9 on 4 July.
+        {WithLine(3, DataLine(1, 1, 4, "0,1e308,0")),
+         "w.epw:" + LineOf(3) +
+             ": impossible irradiance: direct normal 1e308, more than the 1412 "
+             "Wh/m^2 above the atmosphere (9999 marks a missing value)"},
+        {WithLine(3, DataLine(1, 1, 4, "99999,0,0")),
+         "w.epw:" + LineOf(3) +
+             ": impossible irradiance: global horizontal 99999, more than the "
+             "1412 Wh/m^2 above the atmosphere (9999 marks a missing value)"},
+        {WithLine(24 * 184 + 12, DataLine(7, 4, 13, "0,0,1330")),
+         "w.epw:" + LineOf(24 * 184 + 12) +
+             ": impossible irradiance: diffuse horizontal 1330, "
+             "more than the 1321 Wh/m^2 above the atmosphere (9999 marks a missing value)"},
         {"", "w.epw:1: empty, not a weather file"},
         {"DESIGN CONDITIONS,0\n",
          "w.epw:1: not a weather file: the first line is not LOCATION,..."},

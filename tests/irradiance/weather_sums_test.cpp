@@ -55,6 +55,27 @@ TEST(WeatherYear, TheRowsHourEndsAtItsHour) {
     }
 }
 
+// A file of zeros: no sunlight on any surface, so no surface is best and TOF and TSRF, which
+// divide by the year's light, are empty rather than 0 or an arbitrary pick.
+TEST(WeatherYear, AYearWithoutSunlightHasNoBestSurface) {
+    const TChartClock Clock(*LookUpZone("UTC").Zone, 2025, TClockKind::Standard);
+    const TSolarAccess Got =
+        Evaluate({52.5, 13.4, 0}, Clock, Weather(QuietYear(), 52.5, 13.4, 0), {30, 180, 0.2});
+    EXPECT_FALSE(Got.Best);
+    EXPECT_FALSE(TofPercent(Got));
+    EXPECT_FALSE(TsrfPercent(Got));
+    EXPECT_FALSE(SolarAccessPercent(Got.Year));
+    EXPECT_EQ(Got.Year.Insolation.Unshaded, 0);
+
+    // One hour of diffuse light is enough for a best surface and a TOF.
+    std::vector<TPlainWeatherHour> Hours = QuietYear();
+    Hours[24 * 180 + 12].Dhi = 100;
+    const TSolarAccess Lit =
+        Evaluate({52.5, 13.4, 0}, Clock, Weather(Hours, 52.5, 13.4, 0), {30, 180, 0.2});
+    ASSERT_TRUE(Lit.Best);
+    EXPECT_TRUE(TofPercent(Lit));
+}
+
 // Berlin's clock changes on 30 March and 26 October 2025; the file keeps CET. Its hour 24 of
 // 31 March (23:00 to 24:00 CET) is 00:00 to 01:00 CEST on 1 April: April's. Its hour 23 stays
 // in March, and hour 24 of 31 October (23:00 CET again on the clock) stays in October.
@@ -150,9 +171,10 @@ TEST(WeatherYear, AgreesWithThePlainSum) {
             EXPECT_NEAR(Got.Months[M].Insolation.Shaded, S, 0.005 * S) << What << " " << M;
             EXPECT_NEAR(*SolarAccessPercent(Got.Months[M]), 100 * S / U, 0.2) << What << " " << M;
         }
-        const double Best = PlainBest(Year, Got.Best, C.Surface.Albedo, What);
+        ASSERT_TRUE(Got.Best) << What;
+        const double Best = PlainBest(Year, *Got.Best, C.Surface.Albedo, What);
         const double Tof = 100 * Want.YearUnshaded() / Best;
-        EXPECT_NEAR(TofPercent(Got), Tof, 0.3) << What;
+        EXPECT_NEAR(*TofPercent(Got), Tof, 0.3) << What;
         EXPECT_NEAR(*TsrfPercent(Got), Tof * Want.YearShaded() / Want.YearUnshaded(), 0.3) << What;
     }
 }

@@ -111,6 +111,12 @@ TEST(HelivarOptions, BadOptionsGiveHelivarChartsMessagesAndExitStatusTwo) {
     const THelivarStart Named = HelivarStart({"--place", "--format"});
     EXPECT_EQ(Named.ExitStatus, 2);
     EXPECT_TRUE(Named.Errors.starts_with("helivar: unknown place \"--format\"")) << Named.Errors;
+    // One of its own options is never a value: the value is missing.
+    const THelivarStart Missing = HelivarStart({"--place", "--latitude", "50"});
+    EXPECT_EQ(Missing.ExitStatus, 2);
+    EXPECT_TRUE(Missing.Errors.starts_with(
+        "helivar: --place needs a value, not the option --latitude; allowed: "))
+        << Missing.Errors;
 }
 
 // The horizon is read before any window, on either chart; a bad file is helivar-chart's message.

@@ -253,6 +253,8 @@ TEST_F(PlaceDialogTest, BadValuesAreRefusedBesideTheirFields) {
         {"10", "10", "Europe/Berln", "", 3,
          "unknown zone \"Europe/Berln\"; near names: Europe/Berlin"},
         {"10", "10", "", "Xqzvw", 0, "no place matches \"Xqzvw\""},
+        // What was typed is shown as it stands, never as markup.
+        {"10", "10", "", "<b>Xqzvw</b>", 0, "no place matches \"<b>Xqzvw</b>\""},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Message);
@@ -274,6 +276,8 @@ TEST_F(PlaceDialogTest, BadValuesAreRefusedBesideTheirFields) {
             // The zero-width spaces that let a long message wrap are no part of it.
             const QString Shown = Errors[C.Field]->text().remove(QChar(0x200B));
             EXPECT_TRUE(Shown.startsWith(QString::fromLatin1(C.Message))) << Shown.toStdString();
+            EXPECT_TRUE(Errors[C.Field]->textFormat() == Qt::PlainText ||
+                        !Qt::mightBeRichText(Shown));
             QWidget* const Fields[] = {D.PlaceEdit, D.LatitudeEdit, D.LongitudeEdit, D.ZoneBox};
             EXPECT_EQ(QApplication::focusWidget(), Fields[C.Field]);
             D.reject();

@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <string>
@@ -305,6 +307,76 @@ TEST_F(SolarAccessPanelTest, WeatherFilesBadOrForAnotherPlaceAreSaidInThePanel) 
     EXPECT_EQ(Panel->Source->text(), QStringLiteral("clear sky (ASHRAE)"));
     EXPECT_FALSE(Panel->Note->isVisibleTo(Panel));
     ExpectShows(AccessTable(Berlin + QStringList{"--tilt", "25"}));
+}
+
+// A year of zeros: the table's empty figures, and why no surface is best.
+TEST_F(SolarAccessPanelTest, AYearWithoutSunlightShowsNoFiguresAndSaysWhy) {
+    StartAt(Berlin);
+    OpenPanel();
+    WeatherPath = Write("zeros.epw", QByteArray::fromStdString(EpwText(QuietYear())));
+    QTest::mouseClick(Panel->BrowseWeather, Qt::LeftButton);
+    ASSERT_EQ(Panel->Source->text(), QStringLiteral("Testville (zeros.epw)"));
+    EXPECT_EQ(Panel->YearAccess->text(), QStringLiteral("Solar access of the year: \u2013"));
+    EXPECT_EQ(Panel->Tof->text(), QStringLiteral("TOF: \u2013"));
+    EXPECT_EQ(Panel->Tsrf->text(), QStringLiteral("TSRF: \u2013"));
+    EXPECT_EQ(Panel->Best->text(),
+              QStringLiteral("Best orientation: none, zeros.epw gives no sunlight in 2027"));
+    for (size_t M = 0; M < 12; ++M) EXPECT_EQ(Panel->Bars->Percent()[M], std::nullopt) << M;
+    EXPECT_TRUE(Panel->SaveTable->isEnabled());
+}
+
+// What files hold (a weather file's city, a line of it in a fault, a file's name) is shown as it
+// stands: markup in it is not drawn, nor an image it names loaded.
+TEST_F(SolarAccessPanelTest, FileTextIsShownAsItStandsNeverAsMarkup) {
+    StartAt(Berlin);
+    OpenPanel();
+    const QString Picture = Dir.filePath("wide.png");
+    const std::string City =
+        "<h1>Big</h1><img src=\"" + Picture.toStdString() + "\" width=\"6000\" height=\"900\">";
+    std::string Text = EpwText(QuietYear());
+    Text.replace(Text.find("Testville"), 9, City);
+    std::string Bad = Text;
+    Bad.replace(Bad.find("\r\n2019,1,1,5,") + 2, 4, "<b>2019</b>");
+    const auto ExpectPlain = [&](const char* When) {
+        for (const QLabel* Label : Panel->findChildren<QLabel*>())
+            EXPECT_TRUE(Label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(Label->text()))
+                << When << ": " << Label->text().toStdString();
+    };
+
+    WeatherPath = Write("bad.epw", QByteArray::fromStdString(Bad));
+    QTest::mouseClick(Panel->BrowseWeather, Qt::LeftButton);
+    EXPECT_TRUE(Panel->Note->text().contains(QStringLiteral("\"<b>2019</b>\"")))
+        << Panel->Note->text().toStdString();
+    ExpectPlain("a fault");
+
+    WeatherPath = Write("markup.epw", QByteArray::fromStdString(Text));
+    QTest::mouseClick(Panel->BrowseWeather, Qt::LeftButton);
+    EXPECT_EQ(Panel->Source->text().toStdString(), City + " (markup.epw)");
+    ExpectPlain("a city");
+
+    // The window's own message boxes, over a name that holds markup.
+    const TWindowDialogs Modal = ModalDialogs(*Form);
+    Form->Dialogs.Warning = Modal.Warning;
+    TablePath = Dir.filePath("<b>none</b>/access.csv");
+    std::optional<Qt::TextFormat> Format;
+    QString Told;
+    const auto TakeBox = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(Box, nullptr);
+            Format = Box->textFormat();
+            Told = Box->text();
+            Box->accept();
+        });
+    };
+    TakeBox();
+    QTest::mouseClick(Panel->SaveTable, Qt::LeftButton);
+    EXPECT_EQ(Format, Qt::PlainText);
+    EXPECT_TRUE(Told.contains(QStringLiteral("<b>none</b>"))) << Told.toStdString();
+    Format.reset();
+    TakeBox();
+    Modal.Ask(QStringLiteral("The photo was taken at <i>") + Picture + QStringLiteral("</i>"));
+    EXPECT_EQ(Format, Qt::PlainText);
 }
 
 TEST_F(SolarAccessPanelTest, SavesTheReportAndTheTableOrSaysWhyNot) {
