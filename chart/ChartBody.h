@@ -17,6 +17,11 @@ class THorizonProfile;
 class TSiteChart;
 
 inline constexpr TColor HourLineColor = 0x9090E0;  // a pale red, under the curves and dots
+// A site chart's paths and their dots: an orange that holds on white, and where the horizon hides
+// the sun, a pale orange and a pale red that recede against the horizon's grey.
+inline constexpr TColor SiteCurveColor = 0x0074D8;
+inline constexpr TColor BehindCurveColor = 0x90C4EE;
+inline constexpr TColor BehindRedDotColor = 0xA0A0F2;
 
 struct TChartPlacement {
     TSkyFrame Frame{0, 0, 0};  // zenith point and horizon radius in chart units
@@ -33,8 +38,9 @@ struct TChartPlacement {
     double OriginY = 0;
     double Scale = 1;
     TColor MonthLabelColor = SunCurveColor;
-    int32_t MonthLabelFontSize = 10;  // points
-    int32_t HourLabelFontSize = 10;   // points
+    TColor CurveColor = SunCurveColor;  // the paths and the dots between the red ones
+    int32_t MonthLabelFontSize = 10;    // points
+    int32_t HourLabelFontSize = 10;     // points
     // The screen chooses the month label from the rounded sunrise point, paper from the exact
     // one.
     bool MonthLabelFromRoundedSunrise = true;
@@ -49,6 +55,8 @@ struct TChartPlacement {
     // compass letters; and the box they must stay in.
     std::vector<TChartBox> Reserved;
     TChartBox Bounds{-1e9, -1e9, 1e9, 1e9};
+    // What the rectangular chart's month labels keep off where they can: the skyline.
+    std::vector<TChartBox> KeepOff;
     // A picture of the sky lies under the chart: the rings and the horizon are outlined, not
     // filled, so that it shows through.
     bool OverPicture = false;
@@ -103,6 +111,11 @@ TSkyPoint HourLabelAt(const TChartPlacement& Placement, TIntPoint D, int32_t Pol
 // The boxes of every hour dot and every hour label of Curves.
 std::vector<TChartBox> DotAndHourLabelBoxes(const TChartPlacement& Placement,
                                             const std::vector<TMonthCurve>& Curves, int32_t PoleY);
+
+// Small boxes round every point of the curves' paths (on the plot, on the rectangular chart),
+// for labels that must keep off the paths.
+std::vector<TChartBox> PathBoxes(const TChartPlacement& Placement,
+                                 const std::vector<TMonthCurve>& Curves);
 
 // The box a month label covers, in chart units.
 TChartBox MonthLabelBox(const TChartPlacement& Placement, const TMonthLabel& Label);
