@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "TextExtent.h"
+#include "chart/Canvas.h"
+#include "chart/TextExtent.h"
 
 class THorizonProfile;
 struct TChartPlacement;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteChartCurves.h"
+#include "chart/SiteChartCurves.h"
 
-#include "CompassAzimuth.h"
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

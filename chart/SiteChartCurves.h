@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "ChartPlan.h"
-#include "SiteChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/SiteChart.h"
 
 class THorizonProfile;
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoActions.h"
+#include "ui/PhotoActions.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 
-#include "ChartArguments.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HorizonText.h"
-#include "HorizonTrace.h"
-#include "PhotoHorizon.h"
-#include "SUNMAIN2.h"
+#include "cli/ChartArguments.h"
+#include "cli/PhotoHorizon.h"
+#include "horizon/HorizonText.h"
+#include "photo/HorizonTrace.h"
+#include "qt/ChartImage.h"
+#include "ui/ChartMenu.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

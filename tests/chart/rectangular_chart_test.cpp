@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "ChartBody.h"
-#include "ChartOps.h"
-#include "ChartPlan.h"
-#include "ChartView.h"
-#include "HorizonProfile.h"
-#include "OpsText.h"
-#include "SiteChartFixtures.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartPlan.h"
+#include "chart/ChartView.h"
+#include "horizon/HorizonProfile.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 

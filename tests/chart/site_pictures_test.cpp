@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartOps.h"
-#include "ChartView.h"
-#include "HorizonProfile.h"
-#include "OpsText.h"
-#include "SiteChartFixtures.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartView.h"
+#include "horizon/HorizonProfile.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 
@@ -23,11 +23,25 @@ const TTestPlace Quito{"Quito", {-0.22985, -78.52495, 0}, "America/Guayaquil"};
 
 // A street: houses to the east and west, a tree in the south-west, a low roof to the south.
 std::shared_ptr<const THorizonProfile> Street() {
-    static const auto Profile = std::make_shared<const THorizonProfile>(
-        BuildHorizonProfile({{0, 8},    {40, 8},   {60, 22},  {80, 24},  {100, 18}, {120, 12},
-                             {150, 10}, {170, 14}, {190, 14}, {200, 30}, {215, 34}, {230, 20},
-                             {250, 26}, {270, 28}, {290, 26}, {310, 12}, {340, 8}})
-            .Profile);
+    static const auto Profile =
+        std::make_shared<const THorizonProfile>(BuildHorizonProfile({{0, 8},
+                                                                     {40, 8},
+                                                                     {60, 22},
+                                                                     {80, 24},
+                                                                     {100, 18},
+                                                                     {120, 12},
+                                                                     {150, 10},
+                                                                     {170, 14},
+                                                                     {190, 14},
+                                                                     {200, 30},
+                                                                     {215, 34},
+                                                                     {230, 20},
+                                                                     {250, 26},
+                                                                     {270, 28},
+                                                                     {290, 26},
+                                                                     {310, 12},
+                                                                     {340, 8}})
+                                                    .Profile);
     return Profile;
 }
 
@@ -121,14 +135,14 @@ const TTestPlace* const Places[] = {&Berlin, &Sydney, &Tromso, &Quito};
 TEST(SitePictures, ScaleLabelsClearOfHourLabelsAndDots) {
     for (const TTestPlace* Place : Places) {
         for (const TProjection Projection : AllProjections) {
-            const std::vector<TOp> Ops = ParseOps(
-                ScreenChartOps(View(*Place, TChartLayout::Polar, Projection, true)));
+            const std::vector<TOp> Ops =
+                ParseOps(ScreenChartOps(View(*Place, TChartLayout::Polar, Projection, true)));
             std::vector<TBox> Hours;
             for (const TOp& Op : Ops) {
                 if (IsHourLabel(Op)) Hours.push_back(ScreenTextBox(Op));
                 if (IsDot(Op))
-                    Hours.push_back({double(Op.At[0]), double(Op.At[1]), double(Op.At[2]),
-                                     double(Op.At[3])});
+                    Hours.push_back(
+                        {double(Op.At[0]), double(Op.At[1]), double(Op.At[2]), double(Op.At[3])});
             }
             ASSERT_FALSE(Hours.empty());
             for (const TOp& Op : Ops) {
@@ -208,8 +222,8 @@ TEST(SitePictures, PathsBehindTheHorizonArePaler) {
 // skyline wherever its curve rises above it.
 TEST(SitePictures, RectangularMonthLabelsOnTheirOwnCurvesOffTheSkyline) {
     for (const TTestPlace* Place : Places) {
-        const std::vector<TOp> Ops = ParseOps(
-            ScreenChartOps(View(*Place, TChartLayout::Rectangular, TProjection::Equidistant, true)));
+        const std::vector<TOp> Ops = ParseOps(ScreenChartOps(
+            View(*Place, TChartLayout::Rectangular, TProjection::Equidistant, true)));
         const TOp* Shape = HorizonShape(Ops);
         ASSERT_NE(Shape, nullptr);
         // Each label with the path segments drawn since the label before: its curve's.
