@@ -96,13 +96,45 @@ void DrawHourDots(TCanvas& C, const TChartPlacement& Pl, const TMonthCurve& Curv
                 C.TextOut(P.X, P.Y, HourLabelText(Hour));
             }
         }
-        C.Pen.Color = HourDotColor(Hour);
-        C.Brush.Color = HourDotColor(Hour);
+        const TColor Colour = !Dot.Behind           ? IsThreeHourly(Hour) ? clRed : Pl.CurveColor
+                              : IsThreeHourly(Hour) ? BehindRedDotColor
+                                                    : BehindCurveColor;
+        C.Pen.Color = Colour;
+        C.Brush.Color = Colour;
         Box(C, Pl, At(D.X - HourDotRadius, D.Y - HourDotRadius),
             At(D.X + HourDotRadius, D.Y + HourDotRadius));
-        C.Pen.Color = SunCurveColor;
-        C.Brush.Color = SunCurveColor;
+        C.Pen.Color = Pl.CurveColor;
+        C.Brush.Color = Pl.CurveColor;
     }
+}
+
+// One stretch of a path, in the sun or behind the horizon.
+struct TPathRun {
+    std::vector<TSkyPoint> Points;
+    bool Behind = false;
+};
+
+// The sunrise point and the path, cut where the sun passes the profile (the crossing taken
+// linearly between the two points around it), each run in or out of the sun; one run when
+// nothing is measured.
+std::vector<TPathRun> PathRuns(const TMonthCurve& Curve) {
+    std::vector<TSkyPoint> Points{Curve.Sunrise.Point};
+    Points.insert(Points.end(), Curve.Path.begin(), Curve.Path.end());
+    if (Curve.Clearance.size() != Points.size()) return {{std::move(Points), false}};
+    std::vector<TPathRun> Runs{{{Points.front()}, Curve.Clearance.front() < 0}};
+    for (size_t I = 1; I < Points.size(); ++I) {
+        const double A = Curve.Clearance[I - 1], B = Curve.Clearance[I];
+        const bool Behind = B < 0;
+        if (Behind != Runs.back().Behind) {
+            const double T = A == B ? 0.5 : A / (A - B);
+            const TSkyPoint Cross{Points[I - 1].X + T * (Points[I].X - Points[I - 1].X),
+                                  Points[I - 1].Y + T * (Points[I].Y - Points[I - 1].Y)};
+            Runs.back().Points.push_back(Cross);
+            Runs.push_back({{Cross}, Behind});
+        }
+        Runs.back().Points.push_back(Points[I]);
+    }
+    return Runs;
 }
 
 }  // namespace
@@ -214,24 +246,72 @@ void MoveClear(const TChartPlacement& Pl, TMonthLabel& Label, const std::vector<
 
 namespace {
 
-// The rectangular chart's month label: left of where the curve comes into the plot and just
-// above it, inside the plot; none for a curve wholly below it.
-std::optional<TMonthLabel> PlotMonthLabel(const TChartPlacement& Pl, const TMonthCurve& Curve) {
+// The rectangular chart's month label: centred on the curve's highest point on the plot, its
+// white cell interrupting the path, or, where that place is taken (an hour dot or label, another
+// path, the skyline), on or just above or below the nearest point along the curve to either side
+// where it is clear; on
+// the skyline where the curve runs behind it all along; at the highest point when none is. None
+// for a curve wholly below the plot.
+std::optional<TMonthLabel> PlotMonthLabel(const TChartPlacement& Pl, const TMonthCurve& Curve,
+                                          const std::vector<TChartBox>& Taken) {
     std::vector<TSkyPoint> Points{Curve.Sunrise.Point};
     Points.insert(Points.end(), Curve.Path.begin(), Curve.Path.end());
-    const std::vector<std::vector<TSkyPoint>> Pieces = PlotPieces(Points, Pl.Plot);
-    if (Pieces.empty()) return std::nullopt;
+    std::vector<TSkyPoint> OnPlot;
+    for (const std::vector<TSkyPoint>& Piece : PlotPieces(Points, Pl.Plot))
+        OnPlot.insert(OnPlot.end(), Piece.begin(), Piece.end());
+    if (OnPlot.empty()) return std::nullopt;
     TMonthLabel Label;
     Label.Text = Curve.Label;
     const TChartBox Size = MonthLabelBox(Pl, Label);
-    const TSkyPoint Start = Pieces.front().front();
-    const double X = std::max(Pl.Plot.Left + 1, Start.X - (Size.Right - Size.Left));
-    const double Y = std::min(Start.Y, Pl.Plot.Top + Pl.Plot.Height) - (Size.Bottom - Size.Top) - 1;
-    Label.Position = {Round(X), Round(Y)};
-    return Label;
+    const double W = Size.Right - Size.Left, H = Size.Bottom - Size.Top;
+    // On the point, else just above or just below the path there.
+    const auto On = [&](const TSkyPoint& P, int32_t Where = 0) {
+        TMonthLabel L = Label;
+        L.Position = {Round(P.X - W / 2), Round(P.Y - H / 2 + Where * (H / 2 + HourDotRadius + 2))};
+        return L;
+    };
+    size_t Top = 0;
+    for (size_t I = 1; I < OnPlot.size(); ++I)
+        if (OnPlot[I].Y < OnPlot[Top].Y) Top = I;
+    const std::vector<TChartBox> AndSkyline = [&] {
+        std::vector<TChartBox> All = Taken;
+        All.insert(All.end(), Pl.KeepOff.begin(), Pl.KeepOff.end());
+        return All;
+    }();
+    for (const std::vector<TChartBox>* Avoided : {&AndSkyline, &Taken}) {
+        for (size_t K = 0; K < OnPlot.size(); ++K) {
+            for (const int32_t Side : {1, -1}) {
+                const auto I = static_cast<ptrdiff_t>(Top) + Side * static_cast<ptrdiff_t>(K);
+                if (I < 0 || I >= static_cast<ptrdiff_t>(OnPlot.size())) continue;
+                for (const int32_t Where : {0, -1, 1}) {
+                    const TMonthLabel L = On(OnPlot[size_t(I)], Where);
+                    if (BoxClear(MonthLabelBox(Pl, L), *Avoided, Pl.Bounds)) return L;
+                }
+            }
+        }
+    }
+    return On(OnPlot[Top]);
 }
 
 }  // namespace
+
+std::vector<TChartBox> PathBoxes(const TChartPlacement& Pl,
+                                 const std::vector<TMonthCurve>& Curves) {
+    std::vector<TChartBox> Boxes;
+    for (const TMonthCurve& Curve : Curves) {
+        std::vector<TSkyPoint> Points{Curve.Sunrise.Point};
+        Points.insert(Points.end(), Curve.Path.begin(), Curve.Path.end());
+        const auto Add = [&](const TSkyPoint& P) {
+            Boxes.push_back({P.X - 1, P.Y - 1, P.X + 1, P.Y + 1});
+        };
+        if (Pl.Layout == TChartLayout::Polar)
+            for (const TSkyPoint& P : Points) Add(P);
+        else
+            for (const std::vector<TSkyPoint>& Piece : PlotPieces(Points, Pl.Plot))
+                for (const TSkyPoint& P : Piece) Add(P);
+    }
+    return Boxes;
+}
 
 TChartBox MonthLabelBox(const TChartPlacement& Pl, const TMonthLabel& Label) {
     return TextBox(Label.Position.X, Label.Position.Y, MonthLabelCell(Label), Pl.MonthLabelFontSize,
@@ -248,9 +328,15 @@ std::vector<std::optional<TMonthLabel>> PlaceMonthLabels(const TChartPlacement& 
         Taken = DotAndHourLabelBoxes(Pl, Curves, PoleY);
         Taken.insert(Taken.end(), Pl.Reserved.begin(), Pl.Reserved.end());
     }
+    const bool Rectangular = Pl.Layout == TChartLayout::Rectangular;
+    // Each curve's path, for the rectangular chart's labels of the others to keep off.
+    std::vector<std::vector<TChartBox>> Paths;
+    if (Rectangular)
+        for (const TMonthCurve& Curve : Curves) Paths.push_back(PathBoxes(Pl, {Curve}));
     // A curve whose sunrise gives no label keeps the label before it.
     TMonthLabel Label;
-    for (const TMonthCurve& Curve : Curves) {
+    for (size_t N = 0; N < Curves.size(); ++N) {
+        const TMonthCurve& Curve = Curves[N];
         const TIntPoint RoundedRise = Rounded(Curve.Sunrise.Point);
         ChooseMonthLabel(Curve,
                          Pl.MonthLabelFromRoundedSunrise ? At(RoundedRise.X, RoundedRise.Y)
@@ -260,13 +346,17 @@ std::vector<std::optional<TMonthLabel>> PlaceMonthLabels(const TChartPlacement& 
             Placed.emplace_back();
             continue;
         }
-        if (Pl.Layout == TChartLayout::Rectangular) {
-            const std::optional<TMonthLabel> Beside = PlotMonthLabel(Pl, Curve);
-            if (!Beside) {
+        if (Rectangular) {
+            std::vector<TChartBox> AndPaths = Taken;
+            for (size_t Other = 0; Other < Paths.size(); ++Other)
+                if (Other != N)
+                    AndPaths.insert(AndPaths.end(), Paths[Other].begin(), Paths[Other].end());
+            const std::optional<TMonthLabel> OnCurve = PlotMonthLabel(Pl, Curve, AndPaths);
+            if (!OnCurve) {
                 Placed.emplace_back();
                 continue;
             }
-            Label = *Beside;
+            Label = *OnCurve;
         }
         TMonthLabel Drawn = Label;
         if (KeepApart) {
@@ -281,21 +371,23 @@ std::vector<std::optional<TMonthLabel>> PlaceMonthLabels(const TChartPlacement& 
 void DrawSunCurves(TCanvas& C, const TChartPlacement& Pl, const std::vector<TMonthCurve>& Curves,
                    int32_t PoleY) {
     const std::vector<std::optional<TMonthLabel>> Labels = PlaceMonthLabels(Pl, Curves, PoleY);
-    C.Pen.Color = SunCurveColor;
+    C.Pen.Color = Pl.CurveColor;
     for (size_t I = 0; I < Curves.size(); ++I) {
         const TMonthCurve& Curve = Curves[I];
-        if (Pl.Layout == TChartLayout::Polar) {
-            const TIntPoint Rise = ToDevice(Pl, Curve.Sunrise.Point);
-            C.MoveTo(Rise.X, Rise.Y);
-            for (const TSkyPoint& P : Curve.Path) {
-                const TIntPoint Q = ToDevice(Pl, P);
-                C.LineTo(Q.X, Q.Y);
+        for (const TPathRun& Run : PathRuns(Curve)) {
+            C.Pen.Color = Run.Behind ? BehindCurveColor : Pl.CurveColor;
+            if (Pl.Layout == TChartLayout::Polar) {
+                const TIntPoint Rise = ToDevice(Pl, Run.Points.front());
+                C.MoveTo(Rise.X, Rise.Y);
+                for (size_t K = 1; K < Run.Points.size(); ++K) {
+                    const TIntPoint Q = ToDevice(Pl, Run.Points[K]);
+                    C.LineTo(Q.X, Q.Y);
+                }
+            } else {
+                DrawLine(C, Pl, Run.Points);
             }
-        } else {
-            std::vector<TSkyPoint> Points{Curve.Sunrise.Point};
-            Points.insert(Points.end(), Curve.Path.begin(), Curve.Path.end());
-            DrawLine(C, Pl, Points);
         }
+        C.Pen.Color = Pl.CurveColor;
         if (Labels[I]) DrawMonthLabel(C, Pl, *Labels[I]);
         DrawHourDots(C, Pl, Curve, PoleY);
     }

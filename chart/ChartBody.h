@@ -18,6 +18,11 @@ class THorizonProfile;
 class TSiteChart;
 
 inline constexpr TColor HourLineColor = 0x9090E0;  // a pale red, under the curves and dots
+// A site chart's paths and their dots: an orange that holds on white, and where the horizon hides
+// the sun, a pale orange and a pale red that recede against the horizon's grey.
+inline constexpr TColor SiteCurveColor = 0x0074D8;
+inline constexpr TColor BehindCurveColor = 0x90C4EE;
+inline constexpr TColor BehindRedDotColor = 0xA0A0F2;
 
 // The texts of a chart's title block and its corner.
 struct TChartTitles {
@@ -59,6 +64,11 @@ TSkyPoint HourLabelAt(const TChartPlacement& Placement, TIntPoint D, int32_t Pol
 // The boxes of every hour dot and every hour label of Curves.
 std::vector<TChartBox> DotAndHourLabelBoxes(const TChartPlacement& Placement,
                                             const std::vector<TMonthCurve>& Curves, int32_t PoleY);
+
+// Small boxes round every point of the curves' paths (on the plot, on the rectangular chart),
+// for labels that must keep off the paths.
+std::vector<TChartBox> PathBoxes(const TChartPlacement& Placement,
+                                 const std::vector<TMonthCurve>& Curves);
 
 // The box a month label covers, in chart units.
 TChartBox MonthLabelBox(const TChartPlacement& Placement, const TMonthLabel& Label);

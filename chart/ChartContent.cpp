@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/RectangularGrid.h"
 #include "chart/SiteChart.h"
 #include "chart/SiteChartCurves.h"
 #include "chart/SkyScales.h"
@@ -19,8 +20,10 @@ void DrawSiteScaleLabels(TCanvas& C, const TChartPlacement& Placement,
     std::vector<TChartBox> Taken = Placement.Reserved;
     for (const std::optional<TMonthLabel>& Label : PlaceMonthLabels(Placement, Curves, PoleY))
         if (Label) Taken.push_back(MonthLabelBox(Placement, *Label));
+    for (const TChartBox& B : DotAndHourLabelBoxes(Placement, Curves, PoleY)) Taken.push_back(B);
+    for (const TChartBox& B : PathBoxes(Placement, Curves)) Taken.push_back(B);
     std::vector<TScaleLabel> Labels = AzimuthScaleLabels(Placement, Taken);
-    for (TScaleLabel& L : ElevationScaleLabels(Placement, Latitude)) Labels.push_back(L);
+    for (TScaleLabel& L : ElevationScaleLabels(Placement, Latitude, Taken)) Labels.push_back(L);
     DrawScaleLabels(C, Placement, Labels);
 }
 
@@ -40,6 +43,12 @@ void FitPlacementToView(TChartPlacement& Placement, const TChartView& View, cons
     }
     if (!View.Site && Polar) return;
     Placement.Site = View.Site != nullptr;
+    if (Placement.Site) {
+        // The screen's month labels are in the paths' colour, paper's in its own darker one.
+        if (Placement.MonthLabelColor == Placement.CurveColor)
+            Placement.MonthLabelColor = SiteCurveColor;
+        Placement.CurveColor = SiteCurveColor;
+    }
     Placement.Reserved = std::move(Reserved);
     // On the rectangular chart labels stay on the plot, clear of the axis labels.
     Placement.Bounds =
@@ -52,16 +61,22 @@ void DrawChartContent(TCanvas& C, const TChartPlacement& Placement, const TChart
     const TSkyFrame& F = Mapping.Frame;
     const bool Polar = Placement.Layout == TChartLayout::Polar;
     if (View.Horizon) DrawHorizon(C, Placement, *View.Horizon);
+    // The rectangular chart's month labels keep off the axis titles and the skyline.
+    TChartPlacement Labelled = Placement;
+    if (!Polar) {
+        for (const TChartBox& B : PlotAxisTitleBoxes(Placement)) Labelled.Reserved.push_back(B);
+        if (View.Horizon) Labelled.KeepOff = PlotHorizonBoxes(Placement, *View.Horizon);
+    }
     std::vector<TMonthCurve> Curves;
     if (View.Site) {
         const double Latitude = View.Site->Settings().Site.Latitude;
         const int32_t PoleY = PolePointY(Latitude, F, Mapping.Projection);
-        ProjectSiteCurves(*View.Site, Mapping, Curves);
+        ProjectSiteCurves(*View.Site, Mapping, Curves, View.Horizon.get());
         if (Polar) DrawSiteScaleLabels(C, Placement, Curves, PoleY, Latitude);
         DrawHourLines(C, Placement, ProjectHourLines(*View.Site, Mapping));
-        DrawSunCurves(C, Placement, Curves, PoleY);
+        DrawSunCurves(C, Labelled, Curves, PoleY);
         return;
     }
     TraceClassicCurves(SunPos, View.Latitude, Mapping, Curves);
-    DrawSunCurves(C, Placement, Curves, PolePointY(View.Latitude, F, Mapping.Projection));
+    DrawSunCurves(C, Labelled, Curves, PolePointY(View.Latitude, F, Mapping.Projection));
 }

@@ -27,8 +27,9 @@ struct TChartPlacement {
     double OriginY = 0;
     double Scale = 1;
     TColor MonthLabelColor = SunCurveColor;
-    int32_t MonthLabelFontSize = 10;  // points
-    int32_t HourLabelFontSize = 10;   // points
+    TColor CurveColor = SunCurveColor;  // the paths and the dots between the red ones
+    int32_t MonthLabelFontSize = 10;    // points
+    int32_t HourLabelFontSize = 10;     // points
     // The screen chooses the month label from the rounded sunrise point, paper from the exact
     // one.
     bool MonthLabelFromRoundedSunrise = true;
@@ -43,6 +44,8 @@ struct TChartPlacement {
     // compass letters; and the box they must stay in.
     std::vector<TChartBox> Reserved;
     TChartBox Bounds{-1e9, -1e9, 1e9, 1e9};
+    // What the rectangular chart's month labels keep off where they can: the skyline.
+    std::vector<TChartBox> KeepOff;
     // A picture of the sky lies under the chart: the rings and the horizon are outlined, not
     // filled, so that it shows through.
     bool OverPicture = false;

@@ -52,10 +52,11 @@ TSkyPoint HourLabelPoint(TIntPoint DotCentre, int32_t PoleY, const TSkyFrame& Fr
 
 // One sun position along a day's path.
 struct TSunSample {
-    double Time;       // hours of solar time
-    double Elevation;  // degrees, 90 - zenith angle
-    double Azimuth;    // degrees from south, west positive
-    TSkyPoint Point;   // unrounded chart point
+    double Time;          // hours of solar time
+    double Elevation;     // degrees, 90 - zenith angle
+    double Azimuth;       // degrees from south, west positive
+    TSkyPoint Point;      // unrounded chart point
+    bool Behind = false;  // below the horizon profile (a site chart's hour dot)
 };
 
 // One curve of the chart, as the sun model gives it: the sunrise point, the path vertices at
@@ -73,6 +74,10 @@ struct TMonthCurve {
     TSunSample Sunset{};
     std::vector<TSkyPoint> Path;       // after the sunrise point; the last one is the sunset point
     std::vector<TSunSample> HourDots;  // every whole hour after sunrise up to sunset
+    // On a site chart with a horizon: how far the sun stands above the profile, in degrees
+    // (negative behind it), at the sunrise point and at each point of Path; empty when nothing
+    // is measured.
+    std::vector<double> Clearance;
 };
 
 // Traces month m's curve through Sun, whose latitude is already set. Reuses Curve's storage.

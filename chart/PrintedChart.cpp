@@ -12,6 +12,7 @@
 #include "chart/Release.h"
 #include "chart/SiteChart.h"
 #include "chart/SiteChartCurves.h"
+#include "chart/SkyScales.h"
 #include "solar/M_Sonne.h"
 #include "solar/U_Mathe.h"
 
@@ -51,8 +52,15 @@ constexpr double PaperUnitsPerPoint = 1;
 
 // Where DrawPrintedChart writes titles, letters and the footer, for the labels that must keep
 // clear of them.
+// Where " E " stands: on the circle on the classic chart, beyond the azimuth ticks on a site
+// chart, so that a path rising in the east does not run through it.
+int32_t PaperEastLetterX(const TSkyFrame& F, bool Site) {
+    return F.Cx + F.R + (Site ? AzimuthLongTickLength : 0);
+}
+
 std::vector<TChartBox> PaperTitleAndLetterBoxes(int32_t Height, const TSkyFrame& F,
-                                                const TChartTitles& Titles, bool Letters) {
+                                                const TChartTitles& Titles, bool Letters,
+                                                bool Site) {
     const auto Box = [](double X, double Y, const std::string& Text, int32_t Size) {
         return TextBox(X, Y, Text, Size, PaperUnitsPerPoint);
     };
@@ -63,7 +71,7 @@ std::vector<TChartBox> PaperTitleAndLetterBoxes(int32_t Height, const TSkyFrame&
     if (Letters) {
         for (const TChartBox& B :
              {Box(F.Cx - 7, 2, " N ", 12), Box(F.Cx - 7, Height - 15, " S ", 12),
-              Box(3, F.Cy - 5, " W ", 12), Box(F.Cx + F.R, F.Cy - 5, " E ", 12)})
+              Box(3, F.Cy - 5, " W ", 12), Box(PaperEastLetterX(F, Site), F.Cy - 5, " E ", 12)})
             Boxes.push_back(B);
     }
     return Boxes;
@@ -107,9 +115,9 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
         Placement.ScaleLabelFontSize = 9;
         Placement.UnitsPerPoint = PaperUnitsPerPoint;
     }
-    FitPlacementToView(Placement, View, PaperPlot,
-                       {0, 0, double(FPrintChartWidth), double(FPrintChartHeight)},
-                       PaperTitleAndLetterBoxes(FPrintChartHeight, F, Titles, Polar));
+    FitPlacementToView(
+        Placement, View, PaperPlot, {0, 0, double(FPrintChartWidth), double(FPrintChartHeight)},
+        PaperTitleAndLetterBoxes(FPrintChartHeight, F, Titles, Polar, View.Site != nullptr));
     const TPageMapping Map(Placement);
     Rect(C, Map(0, 0), Map(FPrintChartWidth, FPrintChartHeight));
     DrawPictureUnder(C, Placement, View);
@@ -133,7 +141,7 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
         Text(C, Map(F.Cx - 7, 2), " N ");
         Text(C, Map(F.Cx - 7, FPrintChartHeight - 15), " S ");
         Text(C, Map(3, F.Cy - 5), " W ");
-        Text(C, Map(F.Cx + F.R, F.Cy - 5), " E ");
+        Text(C, Map(PaperEastLetterX(F, View.Site != nullptr), F.Cy - 5), " E ");
     }
 
     DrawChartContent(C, Placement, View);

@@ -27,7 +27,56 @@ void Label(TCanvas& C, const TChartPlacement& Pl, double X, double Y, const std:
     C.TextOut(P.X, P.Y, Text);
 }
 
+struct TAxisTitle {
+    const char* Text;
+    TChartBox Box;
+};
+
+// The axis titles and their boxes: "elevation" just inside the plot's top-left corner (where the
+// sun stands least, far from the middle azimuth), "compass azimuth" under the azimuth labels.
+std::vector<TAxisTitle> AxisTitles(const TChartPlacement& Pl) {
+    const TPlotArea& P = Pl.Plot;
+    const auto Size = [&](const char* Text) {
+        return TextBox(0, 0, Text, Pl.ScaleLabelFontSize, Pl.UnitsPerPoint);
+    };
+    const TChartBox Up = Size("elevation"), Across = Size("compass azimuth");
+    const double UpX = P.Left + 3, UpY = P.Top + 2;
+    const double AcrossX = P.Left + (P.Width - Across.Right) / 2;
+    const double AcrossY = P.Top + P.Height + 3 + Across.Bottom + 1;
+    return {
+        {"elevation", {UpX, UpY, UpX + Up.Right, UpY + Up.Bottom}},
+        {"compass azimuth", {AcrossX, AcrossY, AcrossX + Across.Right, AcrossY + Across.Bottom}}};
+}
+
 }  // namespace
+
+std::vector<TChartBox> PlotAxisTitleBoxes(const TChartPlacement& Pl) {
+    std::vector<TChartBox> Boxes;
+    for (const TAxisTitle& Title : AxisTitles(Pl)) Boxes.push_back(Title.Box);
+    return Boxes;
+}
+
+std::vector<TChartBox> PlotHorizonBoxes(const TChartPlacement& Pl, const THorizonProfile& Profile) {
+    std::vector<TChartBox> Boxes;
+    if (Profile.IsEmpty()) return Boxes;
+    const TPlotArea& P = Pl.Plot;
+    const double Middle = PlotCentreAzimuth(Pl.Latitude);
+    constexpr int32_t Step = 2;  // degrees
+    for (int32_t Offset = -180; Offset < 180; Offset += Step) {
+        // The highest skyline over the box's width, its ends and any profile point between.
+        double Top = std::max(Profile.ElevationAt(Middle + Offset),
+                              Profile.ElevationAt(Middle + Offset + Step));
+        for (const THorizonPoint& H : Profile.Points()) {
+            const double East = EastOfPlotCentre(H.Azimuth, Middle);
+            if (East > Offset && East < Offset + Step) Top = std::max(Top, H.Elevation);
+        }
+        if (Top <= 0) continue;
+        const double X = P.Left + P.Width * (Offset + 180) / 360;
+        Boxes.push_back({X, P.Top + P.Height * (90 - std::min(Top, 90.0)) / 90,
+                         X + P.Width * Step / 360, P.Top + P.Height});
+    }
+    return Boxes;
+}
 
 std::string CompassLabel(int32_t Compass, TTextEncoding Encoding) {
     switch (((Compass % 360) + 360) % 360) {
@@ -70,11 +119,13 @@ void DrawPlotGrid(TCanvas& C, const TChartPlacement& Pl) {
     C.Font.Size = Pl.ScaleLabelFontSize;
     C.Font.Style = TFontStyle::Regular;
     C.Font.Color = clGray;
-    for (int32_t Elevation = 10; Elevation <= 90; Elevation += 10) {
+    for (int32_t Elevation = 0; Elevation <= 90; Elevation += 10) {
         const std::string Text = std::to_string(Elevation) + DegreeSign(C.TextEncoding);
         const TChartBox Size = TextBox(0, 0, Text, Pl.ScaleLabelFontSize, Pl.UnitsPerPoint);
         const double Y = P.Top + P.Height * (90 - Elevation) / 90;
-        Label(C, Pl, P.Left - 3 - Size.Right, Y - Size.Bottom / 2, Text);
+        // "0°" stands on the bottom line, clear of the azimuth label under the corner.
+        Label(C, Pl, P.Left - 3 - Size.Right,
+              Elevation == 0 ? Y - Size.Bottom : Y - Size.Bottom / 2, Text);
     }
     const double Middle = PlotCentreAzimuth(Pl.Latitude);
     for (int32_t Offset = -180; Offset <= 180; Offset += 30) {
@@ -84,6 +135,8 @@ void DrawPlotGrid(TCanvas& C, const TChartPlacement& Pl) {
         const double X = P.Left + P.Width * (Offset + 180) / 360;
         Label(C, Pl, X - Size.Right / 2, Bottom + 3, Text);
     }
+    for (const TAxisTitle& Title : AxisTitles(Pl))
+        Label(C, Pl, Title.Box.Left, Title.Box.Top, Title.Text);
 }
 
 void DrawPlotHorizon(TCanvas& C, const TChartPlacement& Pl, const THorizonProfile& Profile) {

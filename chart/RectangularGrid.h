@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "chart/Canvas.h"
+#include "chart/TextExtent.h"
 
 class THorizonProfile;
 struct TChartPlacement;
@@ -17,9 +19,17 @@ inline constexpr TColor PlotGridColor = 0xD0D0D0;
 // points, else the degrees ("120°", the sign in Encoding).
 std::string CompassLabel(int32_t Compass, TTextEncoding Encoding);
 
-// The frame, the grid and its labels: "10°" to "90°" left of the plot, the compass labels
-// under it.
+// The frame, the grid and its labels: "0°" to "90°" left of the plot, the compass labels
+// under it, and the titles of both axes.
 void DrawPlotGrid(TCanvas& Canvas, const TChartPlacement& Placement);
+
+// Where the axis titles stand, for the labels that must keep clear of them: "elevation" in the
+// plot's top-left corner, "compass azimuth" centred under the azimuth labels.
+std::vector<TChartBox> PlotAxisTitleBoxes(const TChartPlacement& Placement);
+
+// The sky below the profile as boxes a few degrees wide, for the labels that must keep off it.
+std::vector<TChartBox> PlotHorizonBoxes(const TChartPlacement& Placement,
+                                        const THorizonProfile& Profile);
 
 // The sky below the profile filled light grey and outlined grey, from the plot's bottom (0
 // degrees) up to the skyline, left edge to right edge.

@@ -10,6 +10,7 @@
 #include "chart/LatitudeText.h"
 #include "chart/SiteChart.h"
 #include "chart/SiteChartCurves.h"
+#include "chart/SkyScales.h"
 #include "solar/M_Sonne.h"
 #include "solar/U_Mathe.h"
 
@@ -56,20 +57,26 @@ void DrawTitles(TCanvas& C, int32_t Height, const TChartTitles& Titles) {
     C.TextOut(6, Height - 25, Titles.HoursMore);
 }
 
-void DrawCompassLetters(TCanvas& C, int32_t Height, const TSkyFrame& F) {
+// Where " E" stands: on the circle on the classic chart, beyond the azimuth ticks on a site
+// chart, so that a path rising in the east does not run through it.
+int32_t EastLetterX(const TSkyFrame& F, bool Site) {
+    return F.Cx + F.R - 2 + (Site ? AzimuthLongTickLength : 0);
+}
+
+void DrawCompassLetters(TCanvas& C, int32_t Height, const TSkyFrame& F, bool Site) {
     C.Font.Style = TFontStyle::Regular;
     C.Font.Color = clGray;
     C.TextOut(F.Cx - 10, 3, " N ");
     C.TextOut(F.Cx - 10, Height - 22, " S ");
     C.TextOut(1, F.Cy - 7, " W ");
-    C.TextOut(F.Cx + F.R - 2, F.Cy - 7, " E");
+    C.TextOut(EastLetterX(F, Site), F.Cy - 7, " E");
 }
 
 // Where DrawTitles and, on the polar chart, DrawCompassLetters write, for the labels that must
 // keep clear of them.
 std::vector<TChartBox> TitleAndLetterBoxes(int32_t Height, const TSkyFrame& F,
                                            const TChartTitles& Titles, double UnitsPerPoint,
-                                           bool Letters) {
+                                           bool Letters, bool Site) {
     const auto Box = [&](double X, double Y, const std::string& Text) {
         return TextBox(X, Y, Text, 10, UnitsPerPoint);
     };
@@ -77,8 +84,9 @@ std::vector<TChartBox> TitleAndLetterBoxes(int32_t Height, const TSkyFrame& F,
                                     Box(6, Height - 45, Titles.Hours),
                                     Box(6, Height - 25, Titles.HoursMore)};
     if (Letters) {
-        for (const TChartBox& B : {Box(F.Cx - 10, 3, " N "), Box(F.Cx - 10, Height - 22, " S "),
-                                   Box(1, F.Cy - 7, " W "), Box(F.Cx + F.R - 2, F.Cy - 7, " E")})
+        for (const TChartBox& B :
+             {Box(F.Cx - 10, 3, " N "), Box(F.Cx - 10, Height - 22, " S "), Box(1, F.Cy - 7, " W "),
+              Box(EastLetterX(F, Site), F.Cy - 7, " E")})
             Boxes.push_back(B);
     }
     return Boxes;
@@ -113,14 +121,15 @@ void DrawSunChart(TImage& Image, const TChartView& View) {
                                     ? SiteChartTitles(*View.Site)
                                     : ClassicChartTitles("for " + LatitudeText(View.Latitude));
     const bool Polar = View.Layout == TChartLayout::Polar;
-    FitPlacementToView(
-        Placement, View, ScreenPlot, {0, 0, double(Image.Width()), double(Image.Height())},
-        TitleAndLetterBoxes(Image.Height(), Frame, Titles, Placement.UnitsPerPoint, Polar));
+    FitPlacementToView(Placement, View, ScreenPlot,
+                       {0, 0, double(Image.Width()), double(Image.Height())},
+                       TitleAndLetterBoxes(Image.Height(), Frame, Titles, Placement.UnitsPerPoint,
+                                           Polar, View.Site != nullptr));
     C.TextEncoding = Titles.Encoding;
     DrawBackground(C, Image.Width(), Image.Height());
     DrawPictureUnder(C, Placement, View);
     DrawSkyGrid(C, Placement);
     DrawTitles(C, Image.Height(), Titles);
-    if (Polar) DrawCompassLetters(C, Image.Height(), Frame);
+    if (Polar) DrawCompassLetters(C, Image.Height(), Frame, View.Site != nullptr);
     DrawChartContent(C, Placement, View);
 }

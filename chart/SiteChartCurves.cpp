@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/SiteChartCurves.h"
 
+#include "horizon/HorizonProfile.h"
+#include "solar/CompassAzimuth.h"
+
 namespace {
 
 TSunSample Placed(const TSkySample& S, double Time, const TSkyMapping& Mapping) {
     const double Elevation = S.Sun.ApparentElevation;
     return {Time, Elevation, S.Sun.Azimuth, Mapping.Place(Elevation, S.Sun.Azimuth)};
+}
+
+// Degrees of the sun's apparent elevation above the profile at its azimuth.
+double ClearanceOf(const TSkySample& S, const THorizonProfile& Horizon) {
+    return S.Sun.ApparentElevation - Horizon.ElevationAt(CompassFromSouthAzimuth(S.Sun.Azimuth));
 }
 
 }  // namespace
@@ -16,7 +24,8 @@ void ProjectSiteCurves(const TSiteChart& Chart, const TSkyFrame& Frame, TProject
 }
 
 void ProjectSiteCurves(const TSiteChart& Chart, const TSkyMapping& Mapping,
-                       std::vector<TMonthCurve>& Curves) {
+                       std::vector<TMonthCurve>& Curves, const THorizonProfile* Horizon) {
+    if (Horizon && Horizon->IsEmpty()) Horizon = nullptr;
     const TSkyFrame& Frame = Mapping.Frame;
     const double Latitude = Chart.Settings().Site.Latitude;
     const int32_t PoleY = PolePointY(Latitude, Frame, Mapping.Projection);
@@ -37,13 +46,21 @@ void ProjectSiteCurves(const TSiteChart& Chart, const TSkyMapping& Mapping,
         Curve.Sunrise = Placed(Site.Rise, 0, Mapping);
         Curve.Sunset = Placed(Site.Set, 0, Mapping);
         Curve.Path.clear();
+        Curve.Clearance.clear();
+        if (Horizon) Curve.Clearance.push_back(ClearanceOf(Site.Rise, *Horizon));
         if (!Site.Path.empty() || Site.DayLength > 0) {
-            for (const TSkySample& S : Site.Path) Curve.Path.push_back(Placed(S, 0, Mapping).Point);
+            for (const TSkySample& S : Site.Path) {
+                Curve.Path.push_back(Placed(S, 0, Mapping).Point);
+                if (Horizon) Curve.Clearance.push_back(ClearanceOf(S, *Horizon));
+            }
             Curve.Path.push_back(Curve.Sunset.Point);
+            if (Horizon) Curve.Clearance.push_back(ClearanceOf(Site.Set, *Horizon));
         }
         Curve.HourDots.clear();
-        for (const TSiteCurve::TDot& Dot : Site.Dots)
+        for (const TSiteCurve::TDot& Dot : Site.Dots) {
             Curve.HourDots.push_back(Placed(Dot.Sample, Dot.Hour, Mapping));
+            Curve.HourDots.back().Behind = Horizon && ClearanceOf(Dot.Sample, *Horizon) < 0;
+        }
     }
 }
 

@@ -8,11 +8,14 @@
 #include "chart/ChartPlan.h"
 #include "chart/SiteChart.h"
 
+class THorizonProfile;
+
 // The curves in the order of the chart's dates. The hour dots of the first June curve carry
 // labels when the elevated pole stands at or above the centre, those of the first December
-// curve when it stands at or below it.
+// curve when it stands at or below it. With a Horizon, each curve's Clearance and its dots'
+// Behind say where the profile hides the sun.
 void ProjectSiteCurves(const TSiteChart& Chart, const TSkyMapping& Mapping,
-                       std::vector<TMonthCurve>& Curves);
+                       std::vector<TMonthCurve>& Curves, const THorizonProfile* Horizon = nullptr);
 void ProjectSiteCurves(const TSiteChart& Chart, const TSkyFrame& Frame, TProjection Projection,
                        std::vector<TMonthCurve>& Curves);
 

@@ -77,32 +77,42 @@ std::vector<TScaleLabel> AzimuthScaleLabels(const TChartPlacement& Pl,
     for (int32_t Compass = 30; Compass < 360; Compass += 30) {
         if (Compass % 90 == 0) continue;  // N, E, S and W stand there
         const std::string Text = DegreesText(Compass);
-        // Beyond the tick, or further out on the ray past what stands there, or else inside.
+        // Beyond the tick, or further out on the ray past what stands there, or else inside,
+        // further in past what stands there.
         TChartBox Box = BoxOnRay(Pl, Text, Compass, Pl.Frame.R - 2, -1);
-        for (int32_t Step = 0; Step < 4; ++Step) {
+        bool Placed = false;
+        for (int32_t Step = 0; Step < 4 && !Placed; ++Step) {
             const double Out = Pl.Frame.R + AzimuthLongTickLength + 1 + Step * OutwardStep;
             const TChartBox Outside = BoxOnRay(Pl, Text, Compass, Out, 1);
-            if (BoxClear(Outside, Taken, Pl.Bounds)) {
-                Box = Outside;
-                break;
-            }
+            if ((Placed = BoxClear(Outside, Taken, Pl.Bounds))) Box = Outside;
+        }
+        for (int32_t Step = 0; Step < 8 && !Placed; ++Step) {
+            const TChartBox Inside =
+                BoxOnRay(Pl, Text, Compass, Pl.Frame.R - 2 - Step * OutwardStep, -1);
+            if ((Placed = BoxClear(Inside, Taken, Pl.Bounds))) Box = Inside;
         }
         Labels.push_back({Text, Box});
     }
     return Labels;
 }
 
-std::vector<TScaleLabel> ElevationScaleLabels(const TChartPlacement& Pl, double Latitude) {
+std::vector<TScaleLabel> ElevationScaleLabels(const TChartPlacement& Pl, double Latitude,
+                                              const std::vector<TChartBox>& Taken) {
     const TSkyFrame& F = Pl.Frame;
     std::vector<TScaleLabel> Labels;
     for (const int32_t Elevation : {30, 60}) {
         const std::string Text = DegreesText(Elevation);
         const TChartBox Size = TextBox(0, 0, Text, Pl.ScaleLabelFontSize, Pl.UnitsPerPoint);
         const int32_t Rho = ElevationRadius(Elevation, F, Pl.Projection);
-        // Inside the ring, two units right of the vertical diameter and one clear of the ring.
-        const double X = F.Cx + 2;
+        // Inside the ring, two units right of the vertical diameter and one clear of the ring;
+        // left of it where that place is taken.
         const double Y = Latitude >= 0 ? F.Cy - Rho + 1 : F.Cy + Rho - 1 - Size.Bottom;
-        Labels.push_back({Text, {X, Y, X + Size.Right, Y + Size.Bottom}});
+        const auto At = [&](double X) { return TChartBox{X, Y, X + Size.Right, Y + Size.Bottom}; };
+        TChartBox Box = At(F.Cx + 2);
+        if (!BoxClear(Box, Taken, Pl.Bounds) &&
+            BoxClear(At(F.Cx - 2 - Size.Right), Taken, Pl.Bounds))
+            Box = At(F.Cx - 2 - Size.Right);
+        Labels.push_back({Text, Box});
     }
     return Labels;
 }

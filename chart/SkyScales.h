@@ -42,14 +42,17 @@ std::string DegreesText(int32_t Degrees);
 
 // The labels of the azimuth ticks every 30 degrees but at the four compass letters: in compass
 // degrees, just beyond the long tick outside the circle, further out on the ray where that box
-// would meet a box in Taken (a month label, a title) or leave the placement's bounds, and just
-// inside the circle where no place out to 24 units further is clear.
+// would meet a box in Taken (a month label, a title, an hour label or dot, a path) or leave the
+// placement's bounds, and inside the circle where no place out to 24 units further is clear:
+// just inside, or up to 56 units further in where that is clear.
 std::vector<TScaleLabel> AzimuthScaleLabels(const TChartPlacement& Placement,
                                             const std::vector<TChartBox>& Taken);
 
 // "30°" and "60°" inside their rings beside the vertical through the zenith, on the side of the
-// elevated pole (north for Latitude >= 0), where the sun stands least.
-std::vector<TScaleLabel> ElevationScaleLabels(const TChartPlacement& Placement, double Latitude);
+// elevated pole (north for Latitude >= 0), where the sun stands least: right of the vertical, or
+// left of it where the right place meets a box in Taken (an hour label, a path).
+std::vector<TScaleLabel> ElevationScaleLabels(const TChartPlacement& Placement, double Latitude,
+                                              const std::vector<TChartBox>& Taken);
 
 // Draws the labels in grey on white cells.
 void DrawScaleLabels(TCanvas& Canvas, const TChartPlacement& Placement,

@@ -53,6 +53,27 @@ const char* CompassPoint(double Facing) {
     return Points[size_t(Turn / 45) % 8];
 }
 
+// Text cut in its middle, "…" for what is left out, to fit Width grid units in the canvas's
+// font, with a tenth to spare for letters wider than the estimate's average: a weather file's
+// long name keeps its start and its end.
+std::string FitToWidth(const TCanvas& C, const TPageGrid& G, const std::string& Text,
+                       double Width) {
+    const auto Fits = [&](const std::string& T) { return G.TextWidth(C, T) * 1.1 <= Width; };
+    if (Fits(Text)) return Text;
+    std::vector<size_t> Starts;  // where each code point begins
+    for (size_t I = 0; I < Text.size(); ++I)
+        if ((static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80) Starts.push_back(I);
+    Starts.push_back(Text.size());
+    const size_t Count = Starts.size() - 1;
+    for (size_t Keep = Count; Keep-- > 0;) {
+        const size_t Head = (Keep + 1) / 2, Tail = Keep / 2;
+        const std::string Cut =
+            Text.substr(0, Starts[Head]) + "\u2026" + Text.substr(Starts[Count - Tail]);
+        if (Fits(Cut)) return Cut;
+    }
+    return "\u2026";
+}
+
 void DrawHeader(TCanvas& C, const TPageGrid& G, const TAccessReport& R) {
     const std::string Place =
         R.Place.empty() ? R.Coordinates : CutToCodePoints(R.Place, MaxPlaceCodePoints);
@@ -69,7 +90,7 @@ void DrawHeader(TCanvas& C, const TPageGrid& G, const TAccessReport& R) {
         G.SetFont(C, 10, TFontStyle::Bold, MutedColor);
         G.Text(C, Margin, Y, Label);
         G.SetFont(C, 10, TFontStyle::Regular, clBlack);
-        G.Text(C, ValueColumn, Y, Value);
+        G.Text(C, ValueColumn, Y, FitToWidth(C, G, Value, PageRight - ValueColumn));
         Y += 14;
     }
     C.Pen.Color = clGray;
@@ -94,7 +115,9 @@ void DrawLeftColumn(TCanvas& C, const TPageGrid& G, const TAccessReport& R,
     C.Brush.Color = clWhite;
     if (View.Site) {
         G.SetFont(C, 8, TFontStyle::Regular, MutedColor);
-        G.Text(C, Margin, Below + 4, "Sun paths and the horizon; " + View.Site->HoursText());
+        G.Text(
+            C, Margin, Below + 4,
+            FitToWidth(C, G, "Sun paths and the horizon; " + View.Site->HoursText(), ChartWidth));
     }
     const double Figures = Below + 25;
     DrawKeyFigure(C, G, Margin, Figures, "TOF", PercentWithSign(R.Tof),

@@ -31,6 +31,8 @@ class TPageGrid {
     int32_t DevY(double Y) const;
     // The whole-point font size nearest to Units grid units, at least 1.
     int32_t FontPoints(double Units) const;
+    // Points of type a grid unit covers.
+    double PointsPerUnit() const { return PointsPerUnit_; }
 
     // Sets the font: Units high in grid units, in Style and Colour.
     void SetFont(TCanvas& C, double Units, TFontStyle Style, TColor Colour) const;

@@ -294,4 +294,85 @@ TEST(AccessReportLayout, NoTextOverAnotherOnA4AndLetter) {
     }
 }
 
+// A weather file's long name once ran off the page: the source line is cut in its middle, keeping
+// the place, the start of the name and its end.
+TEST(AccessReportTexts, ALongSourceIsCutToThePage) {
+    TAccessReport Report = SampleReport();
+    std::string Name = "DEU_BE_Berlin-Tempelhof";
+    while (Name.size() < 260) Name += "_and_more_of_its_long_name";
+    Report.Source = "Berlin-Tempelhof (" + Name + ".epw)";
+    for (const TPaper* Paper : {&A4, &Letter, &Papers[2]}) {
+        const std::vector<TOp> Ops = ReportOps(*Paper, Report);
+        const std::vector<const TOp*> Source = TextsContaining(Ops, "Berlin-Tempelhof (");
+        ASSERT_EQ(Source.size(), 1u) << Paper->Name;
+        const std::string& Text = Source[0]->Text;
+        EXPECT_NE(Text.find("\u2026"), std::string::npos) << Text;
+        EXPECT_EQ(Text.substr(Text.size() - 5), ".epw)") << Text;
+        EXPECT_LE(TextBox(*Source[0]).R, Paper->Width) << Paper->Name << " " << Text;
+    }
+}
+
+// The report once drew the disc whatever the layout: asked for the rectangular chart, its box
+// holds no ring and the skyline stands on the plot's flat bottom edge.
+TEST(AccessReportLayout, TheChartInTheLayoutAskedFor) {
+    TChartView View = BerlinView();
+    View.Layout = TChartLayout::Rectangular;
+    TRecordingCanvas Canvas;
+    DrawAccessReport(Canvas, {A4.Width, A4.Height, DotsPerInch}, SampleReport(), View);
+    const std::vector<TOp> Ops = ParseOps(Canvas.Ops());
+    const TBox Chart = ChartBox(Ops);
+    ASSERT_GT(Chart.R - Chart.L, 0);
+    for (const TOp& Op : Ops)
+        EXPECT_FALSE(Op.Is(TOpKind::Ellipse) && Op.Pen == clGray && Op.At[2] - Op.At[0] > 20)
+            << "a ring at " << Op.At[0] << "," << Op.At[1];
+    const TOp* Horizon = nullptr;
+    for (const TOp& Op : Ops)
+        if (Op.Is(TOpKind::Polygon) && Op.Brush == HorizonFillColor) Horizon = &Op;
+    ASSERT_NE(Horizon, nullptr);
+    // The polygon closes along the bottom: its last two vertices on one line across most of the
+    // box.
+    const size_t N = Horizon->At.size();
+    EXPECT_EQ(Horizon->At[N - 1], Horizon->At[N - 3]);
+    EXPECT_GT(Horizon->At[N - 4] - Horizon->At[N - 2], 0.8 * (Chart.R - Chart.L));
+}
+
+// In the report's small chart the month labels once came out near 4 points and ran into the
+// azimuth labels, and W stood far from the circle while E touched it.
+TEST(AccessReportLayout, TheChartsLabelsReadAndKeepApart) {
+    for (const TPaper* Paper : {&A4, &Letter}) {
+        const std::vector<TOp> Ops = ReportOps(*Paper);
+        std::vector<const TOp*> Months, Degrees;
+        const TOp *West = nullptr, *East = nullptr, *Ring = nullptr;
+        for (const TOp& Op : Ops) {
+            if (Op.Is(TOpKind::Ellipse) && Op.Pen == clGray &&
+                (!Ring || Op.At[2] - Op.At[0] > Ring->At[2] - Ring->At[0]))
+                Ring = &Op;
+            if (!Op.Is(TOpKind::Text)) continue;
+            if (Op.Text == " W ") West = &Op;
+            if (Op.Text == " E ") East = &Op;
+            if (Op.FontColor == clGray && Op.Text.find("\u00B0") != std::string::npos)
+                Degrees.push_back(&Op);
+            if (Op.Text.size() == 5 && Op.Text.front() == ' ' && Op.Text.back() == ' ' &&
+                Op.FontColor != clGray)
+                Months.push_back(&Op);
+        }
+        ASSERT_EQ(Months.size(), 7u) << Paper->Name;
+        for (const TOp* Month : Months) {
+            EXPECT_GE(Month->FontSize, 7) << Paper->Name << Month->Text;
+            for (const TOp* Degree : Degrees)
+                EXPECT_FALSE(Overlap(TextBox(*Month), TextBox(*Degree)))
+                    << Paper->Name << Month->Text << " and " << Degree->Text;
+        }
+        ASSERT_TRUE(West && East && Ring) << Paper->Name;
+        // Arial's blank is 0.278 em and its W 0.944 em: the letters' ink as far from the circle on
+        // either side, within a fifth of an em.
+        const double Em = West->FontSize * DotsPerInch / 72;
+        const double WestGap = Ring->At[0] - (West->X() + (0.278 + 0.944) * Em);
+        const double EastGap = East->X() + 0.278 * Em - Ring->At[2];
+        EXPECT_GT(WestGap, 0) << Paper->Name;
+        EXPECT_GT(EastGap, 0) << Paper->Name;
+        EXPECT_NEAR(WestGap, EastGap, 0.2 * Em) << Paper->Name;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartBody.h"
 #include "chart/ChartOps.h"
 #include "chart/ChartPlan.h"
 #include "chart/ChartView.h"
@@ -26,7 +27,8 @@ TChartView RectangularView(const TSiteChart* Chart) {
 
 // The sun's lines: the curves and the hour lines, not the grid.
 bool SunLine(const TSegment& S) {
-    return S.Pen == SunCurveColor || S.Pen == 0x9090E0;
+    return S.Pen == SunCurveColor || S.Pen == SiteCurveColor || S.Pen == BehindCurveColor ||
+           S.Pen == 0x9090E0;
 }
 
 const TOp* TextAt(const std::vector<TOp>& Ops, const std::string& Text) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartBody.h"
 #include "chart/ChartOps.h"
 #include "chart/ChartView.h"
 #include "chart/SiteChartCsv.h"
@@ -457,7 +458,7 @@ TEST(SiteChart, ChosenDatesAreCurvesInTheirOrderWithTheirLabels) {
     View.Site = std::make_shared<const TSiteChart>(Chart);
     std::vector<std::string> Labels;
     for (const TOp& Op : ParseOps(ScreenChartOps(View)))
-        if (Op.Is(TOpKind::Text) && Op.FontColor == SunCurveColor) Labels.push_back(Op.Text);
+        if (Op.Is(TOpKind::Text) && Op.FontColor == SiteCurveColor) Labels.push_back(Op.Text);
     EXPECT_EQ(Labels, (std::vector<std::string>{" mar 15 ", " jan 2 ", " dec 21 "}));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartBody.h"
 #include "chart/ChartOps.h"
 #include "chart/ChartView.h"
 #include "chart/PrintedChart.h"
@@ -146,7 +147,7 @@ TEST(SiteMonthLabels, ApartFromEachOtherAndFromTheDots) {
             const std::vector<TOp> Ops = ParseOps(ScreenChartOps(SiteView(Chart, Projection)));
             std::vector<TBox> Labels, Dots;
             for (const TOp& Op : Ops) {
-                if (Op.Is(TOpKind::Text) && Op.FontColor == SunCurveColor)
+                if (Op.Is(TOpKind::Text) && Op.FontColor == SiteCurveColor)
                     Labels.push_back(TextOpBox(Op));
                 if (Op.Is(TOpKind::Ellipse) && Op.At[2] - Op.At[0] == 4)
                     Dots.push_back(
