@@ -6,6 +6,7 @@
 
 #include "BoxedChart.h"
 #include "ChartBody.h"
+#include "HorizonProfile.h"
 #include "MonthBars.h"
 #include "PrintedChart.h"
 #include "SiteChart.h"
@@ -95,6 +96,10 @@ void DrawLeftColumn(TCanvas& C, const TPageGrid& G, const TAccessReport& R,
     if (View.Site) {
         G.SetFont(C, 8, TFontStyle::Regular, MutedColor);
         G.Text(C, Margin, Below + 4, "Sun paths and the horizon; " + View.Site->HoursText());
+        // Its own line: a file's name would run into the next column.
+        const std::string Source =
+            View.Horizon ? HorizonSourceText(View.Horizon->Source()) : std::string();
+        if (!Source.empty()) G.Text(C, Margin, Below + 14, "horizon: " + Source);
     }
     const double Figures = Below + 25;
     DrawKeyFigure(C, G, Margin, Figures, "TOF", PercentWithSign(R.Tof),

@@ -59,13 +59,14 @@ struct TChartTitles {
     std::string Place;      // "for ..."
     std::string Hours;      // "hours are in ..."
     std::string HoursMore;  // "local solar time", or the zone and year
+    std::string Horizon;    // a site chart's "horizon: skyline.txt", for the other corner
     TTextEncoding Encoding = TTextEncoding::Latin1;
 };
 
 // The classic chart's texts, with its "for" line as each chart writes it.
 TChartTitles ClassicChartTitles(std::string Place);
-// A site chart's, in UTF-8.
-TChartTitles SiteChartTitles(const TSiteChart& Chart);
+// A site chart's, in UTF-8, with where Horizon came from when it is given and says.
+TChartTitles SiteChartTitles(const TSiteChart& Chart, const THorizonProfile* Horizon = nullptr);
 
 // Where sky positions land on the placement: its frame in its projection, or its plot.
 TSkyMapping PlacementMapping(const TChartPlacement& Placement);

@@ -35,7 +35,6 @@ struct TChartFile {
     std::optional<TPaperArea> Paper;  // ops: the printed chart for this area, not the screen's
     TPageSizeName PageSize = TPageSizeName::A4;  // pdf and report
     TSurface Surface;                            // access and report
-    std::string TracedFrom;                      // horizon: the photo it was traced from, if any
 
     friend bool operator==(const TChartFile&, const TChartFile&) = default;
 };

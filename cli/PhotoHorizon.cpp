@@ -110,6 +110,7 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
         return Result;
     }
     Result.Profile = std::move(Trace.Profile);
+    Result.Profile.SetSource({THorizonOrigin::Photo, Result.PhotoName});
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;
 }

@@ -75,8 +75,8 @@ TSurface SurfaceOf(const TChartOptions& Options, const TChartView& View) {
     return Surface;
 }
 
-std::string Produce(const TChartOptions& Options, TChartView View, const std::string& TracedFrom,
-                    char* Program, std::string& Bytes) {
+std::string Produce(const TChartOptions& Options, TChartView View, char* Program,
+                    std::string& Bytes) {
     if (Options.Action == TChartAction::Help) {
         Bytes = ChartHelpText();
         return {};
@@ -93,7 +93,6 @@ std::string Produce(const TChartOptions& Options, TChartView View, const std::st
     File.Paper = Options.Paper;
     File.PageSize = Options.PageSize;
     File.Surface = SurfaceOf(Options, View);
-    File.TracedFrom = TracedFrom;
     const bool DrawnByQt = File.Format == TChartFormat::Png || File.Format == TChartFormat::Svg ||
                            File.Format == TChartFormat::Pdf || File.Format == TChartFormat::Report;
     std::string Note;
@@ -140,7 +139,6 @@ int main(int argc, char** argv) {
     const TOutputTarget Target = ResolveOutputTarget(Output);
 
     TChartView View;
-    std::string TracedFrom;
     if (Options.Action == TChartAction::Draw && Options.Horizon) {
         THorizonRead Read = ReadHorizonFile(*Options.Horizon);
         if (!Read.Error.empty()) {
@@ -169,7 +167,6 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (Options.PhotoInfo) return WriteInfo(Output, Target, Found, Photo.InfoText);
-        TracedFrom = Photo.PhotoName;
         View.Picture = std::move(Photo.Picture);
         // A profile given by hand is the user's correction of the photo's.
         if (!Options.Horizon && !Photo.Profile.IsEmpty())
@@ -210,7 +207,7 @@ int main(int argc, char** argv) {
         Bytes = PlaceListText(Places, *Options.ListPlaces);
         if (Bytes.empty()) return 1;
     } else if (Error.empty()) {
-        Error = Produce(Options, View, TracedFrom, argv[0], Bytes);
+        Error = Produce(Options, View, argv[0], Bytes);
     }
     if (Error.empty()) Error = Write(Output, Target, Bytes);
     if (!Error.empty()) {

@@ -7,7 +7,6 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "HorizonText.h"
 #include "ProfileThinning.h"
 #include "SkyMask.h"
 
@@ -106,11 +105,4 @@ THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geome
     }
     Trace.Profile = std::move(Build.Profile);
     return Trace;
-}
-
-std::string TracedHorizonText(const THorizonProfile& Profile, const std::string& PhotoName) {
-    std::string Name = PhotoName;
-    for (char& C : Name)
-        if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) C = '?';
-    return "# traced from " + Name + "\n" + WriteHorizonText(Profile);
 }

@@ -25,6 +25,3 @@ struct THorizonTrace {
 
 // Geometry as PhotoGeometry.h says; a panorama's Width is the photo's.
 THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geometry);
-
-// The profile as a horizon file whose first comment line is "traced from PHOTO".
-std::string TracedHorizonText(const THorizonProfile& Profile, const std::string& PhotoName);

@@ -5,7 +5,6 @@
 #include "ChartPlan.h"
 #include "HorizonProfile.h"
 #include "HorizonText.h"
-#include "HorizonTrace.h"
 #include "ImageOutput.h"
 #include "PdfOutput.h"
 #include "SiteChart.h"
@@ -70,8 +69,7 @@ std::string ChartFileBytes(const TChartFile& File, const TChartView& View, std::
             break;  // above
         case TChartFormat::Horizon: {
             if (!View.Horizon) return "no horizon to write";
-            Out = File.TracedFrom.empty() ? WriteHorizonText(*View.Horizon)
-                                          : TracedHorizonText(*View.Horizon, File.TracedFrom);
+            Out = WriteHorizonText(*View.Horizon);
             return {};
         }
     }

@@ -10,9 +10,12 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "ChartFile.h"
 #include "ChartImage.h"
 #include "ChartMenu.h"
 #include "Gazetteer.h"
+#include "HorizonDrawTool.h"
+#include "HorizonProfile.h"
 #include "ImageOutput.h"
 #include "PainterImage.h"
 #include "PlaceDialog.h"
@@ -33,6 +36,21 @@ TChartView KeptChoices(const TChartView& Shown) {
     Kept.Horizon = Shown.Horizon;
     Kept.Picture = Shown.Picture;
     return Kept;
+}
+
+// Whether Next stands elsewhere than the chart shown: another site, or a site after the classic
+// chart's latitude alone. Lesser moves (the clock, the year) keep the skyline.
+bool MovesTheSite(const TChartView& Shown, const TSiteChart& Next) {
+    if (!Shown.Site) return true;
+    const TSite& Was = Shown.Site->Settings().Site;
+    const TSite& Now = Next.Settings().Site;
+    return Was.Latitude != Now.Latitude || Was.Longitude != Now.Longitude;
+}
+
+// What the question calls the horizon: its source, or "unnamed" for one made in code.
+std::string HorizonSourceName(const THorizonProfile& Horizon) {
+    const std::string Text = HorizonSourceText(Horizon.Source());
+    return Text.empty() ? "unnamed" : Text;
 }
 
 }  // namespace
@@ -84,6 +102,7 @@ void TSunMainForm1::CopyChartClick() {
     Data->setImageData(RenderScreenChart(View));
     Data->setData(QStringLiteral("image/svg+xml"), ScreenChartSvg(View));
     QGuiApplication::clipboard()->setMimeData(Data);
+    ShowStatus(QStringLiteral(" Chart copied as a picture and as SVG "), TStatusLife::Passing);
 }
 
 void TSunMainForm1::SaveChartAsClick() {
@@ -91,7 +110,13 @@ void TSunMainForm1::SaveChartAsClick() {
     if (!Target) return;
     const QString Error =
         SaveChartFile(QFileInfo(Target->Path).absoluteFilePath(), Target->File, View);
-    if (!Error.isEmpty()) Dialogs.Warning(QStringLiteral("The chart was not saved: ") + Error);
+    if (!Error.isEmpty()) {
+        Dialogs.Warning(QStringLiteral("The chart was not saved: ") + Error);
+        return;
+    }
+    ShowStatus(
+        QStringLiteral(" Chart saved as ") + WhereWritten(Target->Path) + QStringLiteral(" "),
+        TStatusLife::Passing);
 }
 
 void TSunMainForm1::PlaceAndTimeClick() {
@@ -100,6 +125,14 @@ void TSunMainForm1::PlaceAndTimeClick() {
     if (!Dialogs.Place(Dialog) || !Dialog.Result) return;
     TChartView Site = KeptChoices(View);
     Site.Site = std::make_shared<const TSiteChart>(*Dialog.Result);
+    // A skyline belongs to the place it was taken at.
+    if (Site.Horizon && MovesTheSite(View, *Site.Site) &&
+        !Dialogs.Ask(QStringLiteral("Keep the horizon shown (%1) for the new place? It was the "
+                                    "skyline of the place before.")
+                         .arg(QString::fromStdString(HorizonSourceName(*Site.Horizon))))) {
+        if (UsingTool(*Drawing_)) CancelTool();
+        Site.Horizon = nullptr;
+    }
     ShowView(Site);
 }
 

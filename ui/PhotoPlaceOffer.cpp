@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The place and time a photo's EXIF states, offered to the chart: asked, never applied unasked.
-#include <QLabel>
 #include <cstdlib>
 #include <string>
 
@@ -24,9 +23,10 @@ void TPhotoActions::OfferPhotoPlace() {
     const QString Told = QString::fromStdString(PhotoInfoText(Info_)).trimmed();
     if (!Info_.Latitude || !Info_.Longitude) {
         if (Info_.Taken)
-            Form_.StatusBar->setText(QStringLiteral(" The photo was ") +
-                                     Told.section(QLatin1Char('\n'), 0, 0) +
-                                     QStringLiteral(": Photo, Sun at Photo Time uses it "));
+            Form_.ShowStatus(QStringLiteral(" The photo was ") +
+                                 Told.section(QLatin1Char('\n'), 0, 0) +
+                                 QStringLiteral(": Photo, Sun at Photo Time uses it "),
+                             TStatusLife::Passing);
         return;
     }
     const QString Question = QStringLiteral("The photo says where and when it was taken:\n") +

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "ChartFile.h"
 #include "PrintDialogSettings.h"
 #include "PrintJob.h"
 #include "SUNMAIN2.h"
@@ -23,22 +24,34 @@ void OfferPdfFileWhenNoPrinters(QPrinter& Printer) {
     Printer.setOutputFileName(QDir::home().filePath(QStringLiteral("sun-chart.pdf")));
 }
 
+// " on Office laser " or " to sun-chart.pdf in /home/ann ", for the line that confirms a job.
+QString PrintedWhere(const QPrinter& Printer) {
+    if (Printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral(" to ") + WhereWritten(Printer.outputFileName()) +
+               QStringLiteral(" ");
+    return QStringLiteral(" on ") + Printer.printerName() + QStringLiteral(" ");
+}
+
 }  // namespace
 
 void TSunMainForm1::PrintChart() {
-    RunPrintJob([this](QPrinter& P) {
-        PrintedChart.View = View;  // the page shows the chart the window shows
-        return PrintSunChartPages(P, ChosenPageRange(P), PrintedChart, [this] {
-            StatusBar->setText(QString::fromLatin1(PrintingStatus));
-        });
-    });
+    // The classic chart's line keeps saying it is printing until the pointer next moves.
+    RunPrintJob(
+        [this](QPrinter& P) {
+            PrintedChart.View = View;  // the page shows the chart the window shows
+            return PrintSunChartPages(P, ChosenPageRange(P), PrintedChart,
+                                      [this] { ShowStatus(QString::fromLatin1(PrintingStatus)); });
+        },
+        View.Site ? QStringLiteral(" Sun chart printed") : QString());
 }
 
 void TSunMainForm1::PrintReport(const TReportDrawing& Draw) {
-    RunPrintJob([&Draw](QPrinter& P) { return PrintReportPage(P, Draw); });
+    RunPrintJob([&Draw](QPrinter& P) { return PrintReportPage(P, Draw); },
+                QStringLiteral(" Report printed"));
 }
 
-void TSunMainForm1::RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Job) {
+void TSunMainForm1::RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Job,
+                                const QString& Done) {
     // Nothing here runs an event loop once the dialog is answered, but a job must never start
     // inside another one.
     if (PrintJobRunning_) return;
@@ -60,7 +73,9 @@ void TSunMainForm1::RunPrintJob(const std::function<TPrintResult(QPrinter&)>& Jo
     const QString StatusBefore = StatusBar->text();
     const TPrintResult Result = Job(*Printer);
     if (!Result.Printed) {
-        StatusBar->setText(StatusBefore);
+        ShowStatus(StatusBefore);
         Dialogs.Warning(Result.Error);
+        return;
     }
+    if (!Done.isEmpty()) ShowStatus(Done + PrintedWhere(*Printer), TStatusLife::Passing);
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SUNMAIN2.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <cmath>
 #include <string>
 
 #include "About.h"
@@ -14,8 +17,11 @@
 #include "ChartImage.h"
 #include "ChartMenu.h"
 #include "ChartPlan.h"
+#include "ChartTool.h"
+#include "CompassAzimuth.h"
 #include "Gazetteer.h"
-#include "HorizonSketch.h"
+#include "HorizonDrawTool.h"
+#include "HorizonProfile.h"
 #include "LatitudeText.h"
 #include "M_Sonne.h"
 #include "PhotoActions.h"
@@ -65,6 +71,33 @@ QString LatitudeWords(double Latitude, int32_t Decimals, const char* North, cons
     return Latin1(HemisphereText(Latitude, 1, Decimals, North, South));
 }
 
+// How long a passing status message stays.
+constexpr int PassingStatusTime = 5000;  // ms
+
+// The chart's tool when no other is taken up: the read-out under the pointer.
+class TReadOutTool : public TChartTool {
+  public:
+    explicit TReadOutTool(TSunMainForm1& Form) : Form_(Form) {}
+    void Move(int X, int Y) override { Form_.Image1MouseMove(X, Y); }
+    QString Hint() const override {
+        // The classic chart's line is blank beside the sky.
+        if (!Form_.View.Site) return QStringLiteral(" ");
+        return QStringLiteral(
+            " Point at the chart for the sun's place there and when it stands there; right "
+            "click for the chart menu ");
+    }
+
+  private:
+    TSunMainForm1& Form_;
+};
+
+// A site chart's azimuth in compass degrees, as its scale and horizon files have it, to the
+// tenth shown: north is 0.0, never 360.0.
+double ShownCompass(double FromSouth) {
+    const double Tenths = std::round(CompassFromSouthAzimuth(FromSouth) * 10) / 10;
+    return Tenths >= 360 ? Tenths - 360 : Tenths;
+}
+
 }  // namespace
 
 TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDialogs(*this)) {
@@ -94,6 +127,8 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDi
     connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
 
     StatusBar = new QLabel(QStringLiteral("."), this);
+    // File and place names reach it: never markup.
+    StatusBar->setTextFormat(Qt::PlainText);
     StatusBar->setFocusPolicy(Qt::NoFocus);
     StatusBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     StatusBar->setLineWidth(1);
@@ -121,16 +156,23 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDi
         QStringLiteral("Solar elevation and azimuth of the point under the pointer"));
     UpdateStatusName(StatusBar);
 
-    Announcer_ = new TStatusAnnouncer(StatusBar);
-    Image1->OnMouseMove = [this](int X, int Y) {
-        Image1MouseMove(X, Y);
-        Announcer_->Changed();
-    };
-    Image1->OnLeftPress = [this](int X, int Y) { return AddHorizonPoint(X, Y); };
-    Image1->OnLeftDoubleClick = [this] {
-        if (!Sketch_) return false;
-        EndHorizonDrawing(true);
-        return true;
+    Announcer = new TStatusAnnouncer(StatusBar);
+    StatusTimer = new QTimer(this);
+    StatusTimer->setSingleShot(true);
+    StatusTimer->setInterval(PassingStatusTime);
+    connect(StatusTimer, &QTimer::timeout, this, [this] { EndPassingStatus(); });
+
+    // Whatever the pointer and the keys do on the chart goes to the current tool.
+    ReadOut_ = std::make_unique<TReadOutTool>(*this);
+    Drawing_ = std::make_unique<THorizonDrawTool>(*this);
+    Tool_ = ReadOut_.get();
+    Image1->OnMouseMove = [this](int X, int Y) { Tool_->Move(X, Y); };
+    Image1->OnLeftPress = [this](int X, int Y) { return Tool_->Press(X, Y); };
+    Image1->OnLeftRelease = [this](int X, int Y) { Tool_->Release(X, Y); };
+    Image1->OnLeftDoubleClick = [this] { return Tool_->DoubleClick(); };
+    // The classic chart's reading stays when the pointer leaves; elsewhere it would mislead.
+    Image1->OnLeave = [this] {
+        if (View.Site || Tool_ != ReadOut_.get()) ShowStatus(Tool_->Hint());
     };
 
     ChartMenu = new TChartMenu(*this);
@@ -171,6 +213,7 @@ void TSunMainForm1::ShowLatitude(double Latitude) {
 }
 
 void TSunMainForm1::ShowView(const TChartView& NewView) {
+    const bool WasSite = View.Site != nullptr;
     View = NewView;
     if (View.Site) Latitude_ = View.Site->Settings().Site.Latitude;
     Label1->setText(Latin1(HemisphereText(Latitude_, 5, 1, "\xB0N ", "\xB0S ")));
@@ -188,6 +231,9 @@ void TSunMainForm1::ShowView(const TChartView& NewView) {
     }
     ChartLatitude = Latitude_;
     DrawSunChart(*Image1, View);
+    // What the classic chart's line says (its start's mark, its read-out, its print) is not the
+    // site chart's: a site chart starts its line afresh.
+    if (View.Site && !WasSite) ShowStatus(Tool_->Hint());
     ChartMenu->Update(View, DrawingHorizon());
     if (AccessPanel) AccessPanel->ChartChanged(View);
 }
@@ -224,9 +270,9 @@ void TSunMainForm1::FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) 
 }
 
 void TSunMainForm1::keyPressEvent(QKeyEvent* Event) {
-    if (Sketch_ && HandleDrawingKey(*Event)) return;
-    if (PhotoActions && PhotoActions->HandleKey(*Event)) return;
-    if (ChartMenu && ChartMenu->HandleKey(*Event)) return;
+    // The chart's tool first, then the menu's shortcuts, then the latitude.
+    if (Tool_->Key(*Event)) return;
+    if (ChartMenu->HandleKey(*Event)) return;
     uint16_t Key = VirtualKeyCode(Event->key());
     FormKeyDown(Key, Event->modifiers());
     // The key is not marked as handled.
@@ -265,31 +311,103 @@ void TSunMainForm1::ExitBtnClick() {
     close();
 }
 
-void TSunMainForm1::Image1MouseMove(int X, int Y) {
-    // Pure geometry against the frame the chart last published.
-    const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
-    if (!Sky.OnSky) {
-        StatusBar->setText(Sketch_ ? DrawingHint() : QStringLiteral(" "));
+void TSunMainForm1::closeEvent(QCloseEvent* Event) {
+    if (!HorizonEditsSettled()) {
+        Event->ignore();
         return;
     }
-    const QString Reading =
-        Latin1(" Solar elevation =" + FormatReal(Sky.Elevation, 6, 1) +
-               "\xB0    Solar azimuth =" + FormatReal(Sky.Azimuth, 6, 1) + "\xB0 ");
-    if (Sketch_) {
-        // The line has no room for the times as well.
-        StatusBar->setText(Reading + QStringLiteral("  ") + DrawingHint());
+    QWidget::closeEvent(Event);
+}
+
+void TSunMainForm1::ShowStatus(const QString& Text, TStatusLife Life) {
+    StatusBar->setText(Text);
+    if (Life == TStatusLife::Passing)
+        StatusTimer->start();
+    else if (StatusTimer->isActive())
+        StatusTimer->stop();
+    Announcer->Changed();
+}
+
+void TSunMainForm1::EndPassingStatus() {
+    StatusTimer->stop();
+    ShowStatus(Tool_->Hint());
+}
+
+void TSunMainForm1::TakeTool(TChartTool& Tool) {
+    if (Tool_ == &Tool) return;
+    EndTool();
+    Tool_ = &Tool;
+    if (Tool.Cursor() == Qt::ArrowCursor)
+        Image1->unsetCursor();
+    else
+        Image1->setCursor(Tool.Cursor());
+    ShowStatus(Tool.Hint());
+}
+
+void TSunMainForm1::EndTool() {
+    // The read-out is current before the tool ends, so that what it redraws sees it ended.
+    TChartTool* Ending = Tool_;
+    Tool_ = ReadOut_.get();
+    Image1->unsetCursor();
+    Ending->End();
+}
+
+void TSunMainForm1::CancelTool() {
+    TChartTool* Stopping = Tool_;
+    Tool_ = ReadOut_.get();
+    Image1->unsetCursor();
+    Stopping->Cancel();
+}
+
+bool TSunMainForm1::HorizonUnsaved() const {
+    if (!View.Horizon || View.Horizon == SavedHorizon_) return false;
+    const THorizonSource& Source = View.Horizon->Source();
+    return Source.Origin == THorizonOrigin::Clicks || Source.Corrected;
+}
+
+bool TSunMainForm1::HorizonEditsSettled() {
+    // A drawing under way is part of the edits.
+    if (UsingTool(*Drawing_) && HorizonUnsaved()) EndTool();
+    if (!HorizonUnsaved()) return true;
+    switch (Dialogs.SaveChanges(
+        QStringLiteral("The horizon drawn by clicks is not saved. Save it first?"))) {
+        case TSaveChoice::Save:
+            SaveHorizonClick();
+            return !HorizonUnsaved();
+        case TSaveChoice::Discard:
+            return true;
+        case TSaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+QString TSunMainForm1::SkyReadingText(int X, int Y) const {
+    // Pure geometry against the frame the chart last published.
+    const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
+    if (!Sky.OnSky) return {};
+    // The classic chart counts from south, west positive; a site chart as its scale does.
+    const double Azimuth = View.Site ? ShownCompass(Sky.Azimuth) : Sky.Azimuth;
+    return Latin1(" Solar elevation =" + FormatReal(Sky.Elevation, 6, 1) +
+                  "\xB0    Solar azimuth =" + FormatReal(Azimuth, 6, 1) + "\xB0 ");
+}
+
+void TSunMainForm1::Image1MouseMove(int X, int Y) {
+    const QString Reading = SkyReadingText(X, Y);
+    if (Reading.isEmpty()) {
+        ShowStatus(QStringLiteral(" "));
         return;
     }
     if (!View.Site) {
-        StatusBar->setText(Reading);
+        ShowStatus(Reading);
         return;
     }
     if (SunHereChart_ != View.Site) {
         SunHere_ = std::make_unique<TSunHereFinder>(*View.Site);
         SunHereChart_ = View.Site;
     }
-    StatusBar->setText(
-        Reading + QStringLiteral("   ") +
-        QString::fromStdString(SunHere_->Text(SunHere_->Find(Sky.Elevation, Sky.Azimuth))) +
-        QStringLiteral(" "));
+    const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
+    ShowStatus(Reading + QStringLiteral("   ") +
+               QString::fromStdString(SunHere_->Text(SunHere_->Find(Sky.Elevation, Sky.Azimuth))) +
+               QStringLiteral(" "));
 }

@@ -299,10 +299,15 @@ void TSolarAccessPanel::Save(bool Report) {
     TChartFile File(Report ? TChartFormat::Report : TChartFormat::Access);
     File.Surface = Surface();
     const QString Error = SaveChartFile(QFileInfo(Path).absoluteFilePath(), File, AccessView());
-    if (!Error.isEmpty())
+    if (!Error.isEmpty()) {
         Dialogs_.Warning((Report ? QStringLiteral("The report was not saved: ")
                                  : QStringLiteral("The table was not saved: ")) +
                          Error);
+        return;
+    }
+    if (Tell)
+        Tell((Report ? QStringLiteral(" Report saved as ") : QStringLiteral(" Table saved as ")) +
+             WhereWritten(Path) + QStringLiteral(" "));
 }
 
 void TSolarAccessPanel::PrintReportClick() {

@@ -119,6 +119,18 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
         return QMessageBox::question(&Parent, QStringLiteral("Helivar"), Question) ==
                QMessageBox::Yes;
     };
+    Dialogs.SaveChanges = [&Parent](const QString& Question) {
+        switch (QMessageBox::question(
+            &Parent, QStringLiteral("Helivar"), Question,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+            case QMessageBox::Save:
+                return TSaveChoice::Save;
+            case QMessageBox::Discard:
+                return TSaveChoice::Discard;
+            default:
+                return TSaveChoice::Cancel;
+        }
+    };
     Dialogs.WeatherFile = [&Parent] { return AskWeatherFile(&Parent); };
     Dialogs.AccessFile = [&Parent](bool Report) { return AskAccessFile(&Parent, Report); };
     Dialogs.Warning = [&Parent](const QString& Message) {
