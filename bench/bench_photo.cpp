@@ -4,10 +4,10 @@
 // is the circle and the trace together within 1 s.
 #include <benchmark/benchmark.h>
 
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SyntheticSky.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

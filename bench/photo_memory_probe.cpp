@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SyntheticSky.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/SyntheticSky.h"
 
 int main(int Argc, char** Argv) {
     const std::string Mode = Argc == 3 ? Argv[1] : "";

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartArguments.h"
+#include "cli/ChartArguments.h"
 
 #include <algorithm>
 
-#include "OptionTable.h"
-#include "QuotedText.h"
-#include "Release.h"
-#include "SiteOptions.h"
-#include "U_Mathe.h"
+#include "chart/Release.h"
+#include "cli/OptionTable.h"
+#include "cli/SiteOptions.h"
+#include "output/QuotedText.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "ChartFormat.h"
-#include "PhotoGeometry.h"
-#include "SiteChart.h"
-#include "SkyMapping.h"
-#include "SkyProjection.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "photo/PhotoGeometry.h"
+#include "report/ChartFormat.h"
+#include "sky/SkyMapping.h"
+#include "sky/SkyProjection.h"
 
 inline constexpr int32_t FirstChartYear = 1900;
 inline constexpr int32_t LastChartYear = 2100;

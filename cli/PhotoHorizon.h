@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "ChartArguments.h"
-#include "HorizonProfile.h"
-#include "PhotoInfo.h"
-#include "PhotoPicture.h"
+#include "cli/ChartArguments.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoInfo.h"
+#include "photo/PhotoPicture.h"
 
 struct TPhotoHorizon {
     THorizonProfile Profile;  // the traced skyline, thinned, its source the photo

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ChartClock.h"
-#include "FixedOffset.h"
-#include "RegularFile.h"
-#include "ZoneNames.h"
-#include "ZoneRules.h"
+#include "clock/ChartClock.h"
+#include "clock/FixedOffset.h"
+#include "clock/ZoneNames.h"
+#include "clock/ZoneRules.h"
+#include "files/RegularFile.h"
 
 TChartZone::TChartZone(std::string Name, std::shared_ptr<const TRules> Rules)
     : Name_(std::move(Name)), Rules_(std::move(Rules)) {}

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ImageHeader.h"
-#include "PhotoRead.h"
+#include "photo/ImageHeader.h"
+#include "photo/PhotoRead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a horizon file: at most MaxHorizonFileBytes, with the system's reason for any failure.
-#include "HorizonFile.h"
+#include "horizon/HorizonFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "HorizonSource.h"
+#include "horizon/HorizonSource.h"
 
 // One point of the skyline.
 struct THorizonPoint {

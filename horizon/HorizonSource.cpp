@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HorizonSource.h"
+#include "horizon/HorizonSource.h"
 
 #include <cstddef>
 
@@ -9,9 +9,11 @@ namespace {
 size_t Utf8Length(const std::string& Text, size_t At) {
     const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
     const unsigned char Lead = Byte(At);
-    size_t Length = Lead < 0x80 ? 1 : Lead >= 0xC2 && Lead < 0xE0 ? 2 : Lead >= 0xE0 && Lead < 0xF0 ? 3
-                                  : Lead >= 0xF0 && Lead < 0xF5                   ? 4
-                                                                                  : 0;
+    size_t Length = Lead < 0x80                   ? 1
+                    : Lead >= 0xC2 && Lead < 0xE0 ? 2
+                    : Lead >= 0xE0 && Lead < 0xF0 ? 3
+                    : Lead >= 0xF0 && Lead < 0xF5 ? 4
+                                                  : 0;
     if (Length == 0 || At + Length > Text.size()) return 0;
     for (size_t I = 1; I < Length; ++I)
         if ((Byte(At + I) & 0xC0) != 0x80) return 0;

@@ -17,9 +17,9 @@
 // are both north.
 #include <cmath>
 
-#include "CompassAzimuth.h"
-#include "HorizonTextParts.h"
-#include "NumberText.h"
+#include "horizon/HorizonTextParts.h"
+#include "horizon/NumberText.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

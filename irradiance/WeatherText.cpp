@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "LocalYear.h"
-#include "NumberText.h"
-#include "WeatherFile.h"
+#include "clock/ChartClock.h"
+#include "horizon/NumberText.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/WeatherFile.h"
 
 namespace {
 

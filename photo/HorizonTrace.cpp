@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HorizonTrace.h"
+#include "photo/HorizonTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "ProfileThinning.h"
-#include "SkyMask.h"
+#include "photo/ProfileThinning.h"
+#include "photo/SkyMask.h"
 
 namespace {
 

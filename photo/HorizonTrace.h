@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
 
 // How far the thinned profile may stray from the traced one, degrees of elevation.
 inline constexpr double TraceTolerance = 0.2;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoGeometry.h"
+#include "photo/PhotoGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string_view>
 
-#include "SkyProjection.h"
+#include "sky/SkyProjection.h"
 
 enum class TPhotoLens {
     Equidistant,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoInfo.h"
+#include "photo/PhotoInfo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoRead.h"
+#include "photo/PhotoRead.h"
 
 #include <cstring>
 #include <opencv2/core.hpp>
 
-#include "ErrorText.h"
-#include "ImageHeader.h"
-#include "PhotoReadJpeg.h"
-#include "PhotoReadPng.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
+#include "output/ErrorText.h"
+#include "photo/ImageHeader.h"
+#include "photo/PhotoReadJpeg.h"
+#include "photo/PhotoReadPng.h"
 
 namespace {
 

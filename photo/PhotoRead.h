@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "PhotoImage.h"
-#include "PhotoInfo.h"
+#include "photo/PhotoImage.h"
+#include "photo/PhotoInfo.h"
 
 // A photo of more pixels than this is decoded at a half, a quarter or an eighth of its size, the
 // largest that stays within it; the decoder scales while it decodes (a JPEG by its own scaled

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoReadJpeg.h"
+#include "photo/PhotoReadJpeg.h"
 
 #include <turbojpeg.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoReadPng.h"
+#include "photo/PhotoReadPng.h"
 
 #include <png.h>
 

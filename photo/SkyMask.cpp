@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyMask.h"
+#include "photo/SkyMask.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
 
 struct TSkyMask {
     int32_t Width = 0;

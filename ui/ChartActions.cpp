@@ -10,20 +10,20 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "ChartFile.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "Gazetteer.h"
-#include "HorizonDrawTool.h"
-#include "HorizonProfile.h"
-#include "ImageOutput.h"
-#include "PainterImage.h"
-#include "PlaceDialog.h"
-#include "PlacesFile.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SiteOptions.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "cli/SiteOptions.h"
+#include "horizon/HorizonProfile.h"
+#include "places/Gazetteer.h"
+#include "places/PlacesFile.h"
+#include "qt/ChartImage.h"
+#include "qt/ImageOutput.h"
+#include "qt/PainterImage.h"
+#include "ui/ChartFile.h"
+#include "ui/ChartMenu.h"
+#include "ui/HorizonDrawTool.h"
+#include "ui/PlaceDialog.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "ChartMenu.h"
-#include "HorizonDrawTool.h"
-#include "HorizonFile.h"
-#include "HorizonProfile.h"
-#include "HorizonText.h"
-#include "SUNMAIN2.h"
+#include "horizon/HorizonFile.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/HorizonText.h"
+#include "ui/ChartMenu.h"
+#include "ui/HorizonDrawTool.h"
+#include "ui/SUNMAIN2.h"
 
 void TSunMainForm1::LoadHorizonClick() {
     const QString Path = Dialogs.HorizonFile(false);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HorizonDrawTool.h"
+#include "ui/HorizonDrawTool.h"
 
 #include <QKeyEvent>
 #include <cmath>
 
-#include "CompassAzimuth.h"
-#include "HorizonProfile.h"
-#include "HorizonSketch.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
+#include "chart/ScreenChart.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/HorizonSketch.h"
+#include "solar/CompassAzimuth.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "ChartTool.h"
-#include "ChartView.h"
+#include "chart/ChartView.h"
+#include "ui/ChartTool.h"
 
 class THorizonProfile;
 class THorizonSketch;

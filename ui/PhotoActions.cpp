@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoActions.h"
+#include "ui/PhotoActions.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 
-#include "ChartArguments.h"
-#include "ChartMenu.h"
-#include "PhotoHorizon.h"
-#include "PhotoTools.h"
-#include "SUNMAIN2.h"
+#include "cli/ChartArguments.h"
+#include "cli/PhotoHorizon.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoTools.h"
+#include "ui/SUNMAIN2.h"
 
 TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) {
     MakeTools();

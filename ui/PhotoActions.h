@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "ChartView.h"
-#include "HorizonProfile.h"
-#include "PhotoAlignment.h"
-#include "PhotoInfo.h"
+#include "chart/ChartView.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoAlignment.h"
+#include "photo/PhotoInfo.h"
 
 class TChartZone;
 class TPhotoPicture;

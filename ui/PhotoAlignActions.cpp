@@ -4,17 +4,17 @@
 #include <QAction>
 #include <QKeyEvent>
 
-#include "ChartClock.h"
-#include "ChartMenu.h"
-#include "HorizonTrace.h"
-#include "PhotoActions.h"
-#include "PhotoPicture.h"
-#include "PhotoTools.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SiteSun.h"
-#include "SunSpot.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "photo/HorizonTrace.h"
+#include "photo/PhotoPicture.h"
+#include "photo/SunSpot.h"
+#include "solar/SiteSun.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoActions.h"
+#include "ui/PhotoTools.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

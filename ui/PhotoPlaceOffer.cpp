@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "ChartClock.h"
-#include "PhotoActions.h"
-#include "PhotoHorizon.h"
-#include "SUNMAIN2.h"
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
+#include "cli/PhotoHorizon.h"
+#include "clock/ChartClock.h"
+#include "ui/PhotoActions.h"
+#include "ui/SUNMAIN2.h"
 
 std::optional<TChartZone> TPhotoActions::PhotoClockZone(const TPhotoInfo& Info) {
     const std::optional<int32_t> Offset = Info.UtcOffsetMinutes;

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "ChartTool.h"
-#include "PhotoActions.h"
-#include "PhotoAlignment.h"
+#include "photo/PhotoAlignment.h"
+#include "ui/ChartTool.h"
+#include "ui/PhotoActions.h"
 
 // Drags and keys on the chart move, size and turn the photo; Enter keeps, Escape undoes.
 class TPhotoActions::TAlignTool : public TChartTool {
@@ -49,4 +49,3 @@ class TPhotoActions::TLandmarkTool : public TChartTool {
   private:
     TPhotoActions& Photo_;
 };
-

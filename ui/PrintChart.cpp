@@ -7,10 +7,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "ChartFile.h"
-#include "PrintDialogSettings.h"
-#include "PrintJob.h"
-#include "SUNMAIN2.h"
+#include "qt/PrintDialogSettings.h"
+#include "qt/PrintJob.h"
+#include "ui/ChartFile.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

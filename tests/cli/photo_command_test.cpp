@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "ChartProcess.h"
-#include "ExifWriting.h"
-#include "SkylineError.h"
-#include "SyntheticSky.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/SkylineError.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "ChartClock.h"
-#include "ClockTestSupport.h"
+#include "clock/ChartClock.h"
+#include "tests/clock/ClockTestSupport.h"
 
 namespace {
 

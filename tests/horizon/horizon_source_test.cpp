@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "HorizonSketch.h"
-#include "HorizonSource.h"
-#include "HorizonText.h"
+#include "horizon/HorizonSketch.h"
+#include "horizon/HorizonSource.h"
+#include "horizon/HorizonText.h"
 
 namespace {
 
@@ -52,7 +52,9 @@ TEST(HorizonSource, TextsNameTheSourceInPrintableUtf8) {
         {{THorizonOrigin::Clicks, ""}, "drawn by clicks"},
         // Control characters and bytes that are not UTF-8 (a lone continuation byte, an overlong
         // slash, a surrogate) are shown as '?'; UTF-8 letters stay.
-        {{THorizonOrigin::File, "a\nb\x7F" "c\x80.\xC0\xAF.\xED\xA0\x80.Z\xC3\xBCrich"},
+        {{THorizonOrigin::File,
+          "a\nb\x7F"
+          "c\x80.\xC0\xAF.\xED\xA0\x80.Z\xC3\xBCrich"},
          "a?b?c?.??.???.Z\xC3\xBCrich"},
         // Cut after 48 bytes, never inside a letter.
         {{THorizonOrigin::File, std::string(47, 'x') + "\xC3\xBC" + "tail"},

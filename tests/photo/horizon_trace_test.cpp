@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "HorizonText.h"
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SkylineError.h"
-#include "SyntheticSky.h"
+#include "horizon/HorizonText.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/SkylineError.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ExifWriting.h"
-#include "PhotoRead.h"
-#include "PhotoReadJpeg.h"
-#include "PhotoReadPng.h"
-#include "TempFolder.h"
+#include "photo/PhotoRead.h"
+#include "photo/PhotoReadJpeg.h"
+#include "photo/PhotoReadPng.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/TempFolder.h"
 
 namespace {
 

@@ -18,20 +18,20 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "ChartClock.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "ChartPlan.h"
-#include "ExifWriting.h"
-#include "HorizonProfile.h"
-#include "PhotoActions.h"
-#include "PhotoPicture.h"
-#include "SUNMAIN2.h"
-#include "SiteChart.h"
-#include "SiteSun.h"
-#include "StatusAnnouncer.h"
-#include "SyntheticSky.h"
-#include "WindowTest.h"
+#include "chart/ChartPlan.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoPicture.h"
+#include "qt/ChartImage.h"
+#include "solar/SiteSun.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/SyntheticSky.h"
+#include "tests/support/WindowTest.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoActions.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/StatusAnnouncer.h"
 
 namespace {
 

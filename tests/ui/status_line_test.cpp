@@ -18,15 +18,15 @@
 #include <functional>
 #include <vector>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HorizonProfile.h"
-#include "PlaceDialog.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SolarAccessPanel.h"
-#include "StatusAnnouncer.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "horizon/HorizonProfile.h"
+#include "qt/ChartImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/ChartMenu.h"
+#include "ui/PlaceDialog.h"
+#include "ui/SolarAccessPanel.h"
+#include "ui/StatusAnnouncer.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ class StatusLineTest : public TActiveWindowTest {
         Form->Dialogs.Warning = [this](const QString& Text) { Warnings << Text; };
         Form->Dialogs.HorizonFile = [this](bool) { return HorizonPath; };
         Form->Dialogs.SaveTarget = [this] {
-            return std::optional<TSaveTarget>({Dir.filePath(QStringLiteral("chart.png")),
-                                               {TChartFormat::Png}});
+            return std::optional<TSaveTarget>(
+                {Dir.filePath(QStringLiteral("chart.png")), {TChartFormat::Png}});
         };
         Form->Dialogs.AccessFile = [this](bool Report) {
             return Dir.filePath(Report ? QStringLiteral("report.pdf")
@@ -164,8 +164,7 @@ TEST_F(StatusLineTest, EveryMessageReachesAssistiveTechnologyAndDoneOnesPass) {
         {"table saved", [&] { Form->AccessPanel->SaveTable->click(); },
          QStringLiteral(" Table saved as ") + InDir("table.csv") + QStringLiteral(" "), true},
         {"report printed", [&] { Form->AccessPanel->PrintReport->click(); },
-         QStringLiteral(" Report printed to ") + InDir("printed.pdf") + QStringLiteral(" "),
-         true},
+         QStringLiteral(" Report printed to ") + InDir("printed.pdf") + QStringLiteral(" "), true},
     };
     // Listening, as with a screen reader running.
     Form->Announcer->accessibilityActiveChanged(true);
@@ -190,7 +189,8 @@ TEST_F(StatusLineTest, EveryMessageReachesAssistiveTechnologyAndDoneOnesPass) {
 TEST_F(StatusLineTest, ASiteChartReadsOutCompassAzimuthAndForgetsItWhenThePointerLeaves) {
     EXPECT_EQ(Status(), QStringLiteral("."));
     MovePointer(425, 275);  // east, 150 px of 250 from the zenith: elevation 36
-    const QString East = QStringLiteral(" Solar elevation =  36.0\u00B0    Solar azimuth = -90.0\u00B0 ");
+    const QString East =
+        QStringLiteral(" Solar elevation =  36.0\u00B0    Solar azimuth = -90.0\u00B0 ");
     EXPECT_EQ(Status(), East);
     LeaveChart();
     EXPECT_EQ(Status(), East);
@@ -202,9 +202,9 @@ TEST_F(StatusLineTest, ASiteChartReadsOutCompassAzimuthAndForgetsItWhenThePointe
         const char* Azimuth;
     };
     // 0.6 of the radius from the zenith: elevation 36; a pixel left of north, atan(1/150).
-    for (const TCase& Case : {TCase{150, 0, "  90.0"}, TCase{-150, 0, " 270.0"},
-                              TCase{0, -150, "   0.0"}, TCase{0, 150, " 180.0"},
-                              TCase{-1, -150, " 359.6"}}) {
+    for (const TCase& Case :
+         {TCase{150, 0, "  90.0"}, TCase{-150, 0, " 270.0"}, TCase{0, -150, "   0.0"},
+          TCase{0, 150, " 180.0"}, TCase{-1, -150, " 359.6"}}) {
         ASSERT_EQ(ChartRadius, 250);
         MovePointer(ChartCenterX + Case.X, ChartCenterY + Case.Y);
         EXPECT_TRUE(Status().startsWith(QStringLiteral(" Solar elevation =  36.0\u00B0    Solar "
