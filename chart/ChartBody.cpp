@@ -14,11 +14,14 @@
 #include "solar/U_Mathe.h"
 
 TChartTitles ClassicChartTitles(std::string Place) {
-    return {std::move(Place), "hours are in ", "local solar time", TTextEncoding::Latin1};
+    return {std::move(Place), "hours are in ", "local solar time", "", TTextEncoding::Latin1};
 }
 
-TChartTitles SiteChartTitles(const TSiteChart& Chart) {
-    return {Chart.TitleText(), Chart.HoursText(), Chart.ZoneYearText(), TTextEncoding::Utf8};
+TChartTitles SiteChartTitles(const TSiteChart& Chart, const THorizonProfile* Horizon) {
+    // A name cut short enough for the corner beside the disc.
+    const std::string Source = Horizon ? HorizonSourceText(Horizon->Source(), 16) : "";
+    return {Chart.TitleText(), Chart.HoursText(), Chart.ZoneYearText(),
+            Source.empty() ? "" : "horizon: " + Source, TTextEncoding::Utf8};
 }
 
 TSkyPoint HourLabelAt(const TChartPlacement& Pl, TIntPoint D, int32_t PoleY) {

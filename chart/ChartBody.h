@@ -29,13 +29,14 @@ struct TChartTitles {
     std::string Place;      // "for ..."
     std::string Hours;      // "hours are in ..."
     std::string HoursMore;  // "local solar time", or the zone and year
+    std::string Horizon;    // a site chart's "horizon: skyline.txt", for the other corner
     TTextEncoding Encoding = TTextEncoding::Latin1;
 };
 
 // The classic chart's texts, with its "for" line as each chart writes it.
 TChartTitles ClassicChartTitles(std::string Place);
-// A site chart's, in UTF-8.
-TChartTitles SiteChartTitles(const TSiteChart& Chart);
+// A site chart's, in UTF-8, with where Horizon came from when it is given and says.
+TChartTitles SiteChartTitles(const TSiteChart& Chart, const THorizonProfile* Horizon = nullptr);
 
 // The rings at the horizon, 30 and 60 degrees, outermost first, each filled with the brush
 // in force, then the six grey diameters 30 degrees apart, the first one east-west. A site chart

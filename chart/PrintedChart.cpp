@@ -58,7 +58,13 @@ int32_t PaperEastLetterX(const TSkyFrame& F, bool Site) {
     return F.Cx + F.R + (Site ? AzimuthLongTickLength : 0);
 }
 
-std::vector<TChartBox> PaperTitleAndLetterBoxes(int32_t Height, const TSkyFrame& F,
+// A site chart's horizon line, right-aligned above the footer.
+TChartBox PaperHorizonBox(int32_t Width, int32_t Height, const std::string& Text) {
+    const TChartBox At = TextBox(0, Height - 35, Text, 12, PaperUnitsPerPoint);
+    return {Width - 12 - (At.Right - At.Left), At.Top, Width - 6.0, At.Bottom};
+}
+
+std::vector<TChartBox> PaperTitleAndLetterBoxes(int32_t Width, int32_t Height, const TSkyFrame& F,
                                                 const TChartTitles& Titles, bool Letters,
                                                 bool Site) {
     const auto Box = [](double X, double Y, const std::string& Text, int32_t Size) {
@@ -68,6 +74,7 @@ std::vector<TChartBox> PaperTitleAndLetterBoxes(int32_t Height, const TSkyFrame&
                                     Box(6, Height - 35, Titles.Hours, 12),
                                     Box(6, Height - 20, Titles.HoursMore, 12),
                                     Box(1.6 * F.R - 75, Height - 15, PrintedFooterText(), 10)};
+    if (!Titles.Horizon.empty()) Boxes.push_back(PaperHorizonBox(Width, Height, Titles.Horizon));
     if (Letters) {
         for (const TChartBox& B :
              {Box(F.Cx - 7, 2, " N ", 12), Box(F.Cx - 7, Height - 15, " S ", 12),
@@ -101,7 +108,7 @@ void TPrintedChart::SetPrinterFontSize(TCanvas& Canvas, int32_t Size) {
 void TPrintedChart::DrawPrintedChart(TCanvas& C) {
     FPrintChartWidth = 600;
     FPrintChartHeight = 500;
-    const TChartTitles Titles = View.Site ? SiteChartTitles(*View.Site)
+    const TChartTitles Titles = View.Site ? SiteChartTitles(*View.Site, View.Horizon.get())
                                           : ClassicChartTitles("for" + LatitudeText(View.Latitude));
     C.TextEncoding = Titles.Encoding;
     C.Pen.Color = clBlack;
@@ -117,7 +124,8 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
     }
     FitPlacementToView(
         Placement, View, PaperPlot, {0, 0, double(FPrintChartWidth), double(FPrintChartHeight)},
-        PaperTitleAndLetterBoxes(FPrintChartHeight, F, Titles, Polar, View.Site != nullptr));
+        PaperTitleAndLetterBoxes(FPrintChartWidth, FPrintChartHeight, F, Titles, Polar,
+                                 View.Site != nullptr));
     const TPageMapping Map(Placement);
     Rect(C, Map(0, 0), Map(FPrintChartWidth, FPrintChartHeight));
     DrawPictureUnder(C, Placement, View);
@@ -135,6 +143,11 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
     C.Font.Color = clRed;
     Text(C, Map(6, FPrintChartHeight - 35), Titles.Hours);
     Text(C, Map(6, FPrintChartHeight - 20), Titles.HoursMore);
+    if (!Titles.Horizon.empty()) {
+        C.Font.Color = clGray;
+        const TChartBox At = PaperHorizonBox(FPrintChartWidth, FPrintChartHeight, Titles.Horizon);
+        Text(C, Map(At.Left, At.Top), Titles.Horizon);
+    }
 
     if (Polar) {
         C.Font.Color = clGray;

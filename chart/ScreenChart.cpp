@@ -44,7 +44,16 @@ void DrawBackground(TCanvas& C, int32_t Width, int32_t Height) {
     C.Rectangle(0, 0, Width, Height);
 }
 
-void DrawTitles(TCanvas& C, int32_t Height, const TChartTitles& Titles) {
+// The box of a site chart's horizon line, right-aligned in the bottom corner opposite the hours.
+TChartBox HorizonTextBox(int32_t Width, int32_t Height, const std::string& Text,
+                         double UnitsPerPoint) {
+    // The estimate runs a little short of the drawn text: room beside the frame.
+    const TChartBox At = TextBox(0, Height - 25, Text, 10, UnitsPerPoint);
+    const double Left = Width - 12 - (At.Right - At.Left);
+    return {Left, At.Top, Width - 6.0, At.Bottom};
+}
+
+void DrawTitles(TCanvas& C, int32_t Width, int32_t Height, const TChartTitles& Titles) {
     C.Font.Name = "Arial";
     C.Font.Color = clBlack;
     C.Font.Size = 10;
@@ -55,6 +64,11 @@ void DrawTitles(TCanvas& C, int32_t Height, const TChartTitles& Titles) {
     C.Font.Color = clRed;
     C.TextOut(6, Height - 45, Titles.Hours);
     C.TextOut(6, Height - 25, Titles.HoursMore);
+    if (!Titles.Horizon.empty()) {
+        C.Font.Color = clGray;
+        C.TextOut(Round(HorizonTextBox(Width, Height, Titles.Horizon, 1).Left), Height - 25,
+                  Titles.Horizon);
+    }
 }
 
 // Where " E" stands: on the circle on the classic chart, beyond the azimuth ticks on a site
@@ -74,7 +88,7 @@ void DrawCompassLetters(TCanvas& C, int32_t Height, const TSkyFrame& F, bool Sit
 
 // Where DrawTitles and, on the polar chart, DrawCompassLetters write, for the labels that must
 // keep clear of them.
-std::vector<TChartBox> TitleAndLetterBoxes(int32_t Height, const TSkyFrame& F,
+std::vector<TChartBox> TitleAndLetterBoxes(int32_t Width, int32_t Height, const TSkyFrame& F,
                                            const TChartTitles& Titles, double UnitsPerPoint,
                                            bool Letters, bool Site) {
     const auto Box = [&](double X, double Y, const std::string& Text) {
@@ -83,6 +97,8 @@ std::vector<TChartBox> TitleAndLetterBoxes(int32_t Height, const TSkyFrame& F,
     std::vector<TChartBox> Boxes = {Box(6, 5, "Sun Chart"), Box(6, 25, Titles.Place),
                                     Box(6, Height - 45, Titles.Hours),
                                     Box(6, Height - 25, Titles.HoursMore)};
+    if (!Titles.Horizon.empty())
+        Boxes.push_back(HorizonTextBox(Width, Height, Titles.Horizon, UnitsPerPoint));
     if (Letters) {
         for (const TChartBox& B :
              {Box(F.Cx - 10, 3, " N "), Box(F.Cx - 10, Height - 22, " S "), Box(1, F.Cy - 7, " W "),
@@ -118,18 +134,18 @@ void DrawSunChart(TImage& Image, const TChartView& View) {
     TChartPlacement Placement = ScreenPlacement(Frame, View.Projection);
     TCanvas& C = Image.Canvas();
     const TChartTitles Titles = View.Site
-                                    ? SiteChartTitles(*View.Site)
+                                    ? SiteChartTitles(*View.Site, View.Horizon.get())
                                     : ClassicChartTitles("for " + LatitudeText(View.Latitude));
     const bool Polar = View.Layout == TChartLayout::Polar;
     FitPlacementToView(Placement, View, ScreenPlot,
                        {0, 0, double(Image.Width()), double(Image.Height())},
-                       TitleAndLetterBoxes(Image.Height(), Frame, Titles, Placement.UnitsPerPoint,
-                                           Polar, View.Site != nullptr));
+                       TitleAndLetterBoxes(Image.Width(), Image.Height(), Frame, Titles,
+                                           Placement.UnitsPerPoint, Polar, View.Site != nullptr));
     C.TextEncoding = Titles.Encoding;
     DrawBackground(C, Image.Width(), Image.Height());
     DrawPictureUnder(C, Placement, View);
     DrawSkyGrid(C, Placement);
-    DrawTitles(C, Image.Height(), Titles);
+    DrawTitles(C, Image.Width(), Image.Height(), Titles);
     if (Polar) DrawCompassLetters(C, Image.Height(), Frame, View.Site != nullptr);
     DrawChartContent(C, Placement, View);
 }

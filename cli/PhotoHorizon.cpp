@@ -154,6 +154,7 @@ TPhotoHorizon ReadAndTrace(const TPhotoRequest& Request) {
     const std::string& Said = Trace.Error.empty() ? Trace.Note : Trace.Error;
     if (!Said.empty()) Result.TraceNote = Request.Path + ": " + Said;
     Result.Profile = std::move(Trace.Profile);
+    Result.Profile.SetSource({THorizonOrigin::Photo, Result.PhotoName});
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;
 }

@@ -33,8 +33,8 @@ TPhotoRequest PhotoRequestOf(const TChartOptions& Options);
 std::optional<TImageCircle> ImageCircleOfText(std::string_view Text);
 
 struct TPhotoHorizon {
-    THorizonProfile Profile;  // the traced skyline, thinned
-    std::string PhotoName;    // the photo's file name without its folder, for the horizon file
+    THorizonProfile Profile;  // the traced skyline, thinned, its source the photo
+    std::string PhotoName;    // the photo's file name without its folder
     std::string InfoText;     // with --photo-info: the lines it prints
     // The photo placed on the sky, to lie under a drawn chart; none with --photo-info.
     std::shared_ptr<const TPhotoPicture> Picture;

@@ -75,7 +75,7 @@ TSurface SurfaceOf(const TChartOptions& Options, const TChartView& View) {
 // The bytes the options ask for, of View (with its site and horizon) at the options' latitude.
 // Returns the error, or an empty text with Bytes filled; Note is set to what standard error says
 // of a written file (the best surface), for after it is written.
-std::string Produce(const TChartOptions& Options, TChartView View, const std::string& TracedFrom,
+std::string Produce(const TChartOptions& Options, TChartView View,
                     std::shared_ptr<const TWeatherYear> Weather, char* Program, std::string& Bytes,
                     std::string& Note) {
     if (Options.Action == TChartAction::Help) {
@@ -94,7 +94,6 @@ std::string Produce(const TChartOptions& Options, TChartView View, const std::st
     File.Paper = Options.Paper;
     File.PageSize = Options.PageSize;
     File.Surface = SurfaceOf(Options, View);
-    File.TracedFrom = TracedFrom;
     File.Weather = std::move(Weather);
     return FormatRow(File.Format).DrawnByQt ? RenderWithQt(File, View, Program, Bytes, Note)
                                             : ChartFileBytes(File, View, Bytes, &Note);
@@ -137,7 +136,6 @@ int main(int argc, char** argv) {
     const TOutputTarget Target = ResolveOutputTarget(Output);
 
     TChartView View;
-    std::string TracedFrom;
     std::shared_ptr<const TWeatherYear> Weather;
     if (Options.Action == TChartAction::Draw && Options.Horizon) {
         THorizonRead Read = ReadHorizonFile(*Options.Horizon);
@@ -169,7 +167,6 @@ int main(int argc, char** argv) {
         if (Options.PhotoInfo) return WriteInfo(Output, Target, Found, Photo.InfoText);
         if (!Photo.TraceNote.empty())
             std::fprintf(stderr, "helivar-chart: %s\n", Photo.TraceNote.c_str());
-        TracedFrom = Photo.PhotoName;
         View.Picture = std::move(Photo.Picture);
         // A profile given by hand is the user's correction of the photo's.
         if (!Options.Horizon && !Photo.Profile.IsEmpty())
@@ -210,7 +207,7 @@ int main(int argc, char** argv) {
         Bytes = PlaceListText(Places, *Options.ListPlaces);
         if (Bytes.empty()) return 1;
     } else if (Error.empty()) {
-        Error = Produce(Options, View, TracedFrom, Weather, argv[0], Bytes, Note);
+        Error = Produce(Options, View, Weather, argv[0], Bytes, Note);
     }
     if (Error.empty()) Error = Write(Output, Target, Bytes);
     // A file that was not written has nothing to say but why.

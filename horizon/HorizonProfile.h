@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "horizon/HorizonSource.h"
 
 // One point of the skyline.
 struct THorizonPoint {
@@ -32,9 +35,14 @@ class THorizonProfile {
     // to the first; one point gives the same elevation all round. The empty profile gives -90.
     double ElevationAt(double CompassAzimuth) const;
 
+    // Where the profile came from; unnamed unless set.
+    const THorizonSource& Source() const { return Source_; }
+    void SetSource(THorizonSource Source) { Source_ = std::move(Source); }
+
   private:
     friend THorizonProfileBuild BuildHorizonProfile(const std::vector<THorizonPoint>& Points);
     std::vector<THorizonPoint> Points_;
+    THorizonSource Source_;
 };
 
 // A profile built from points in any order, or why it cannot be.

@@ -37,4 +37,9 @@ void THorizonSketch::Rebuild() {
     }
     // Unique azimuths of good points: the build cannot fail.
     Profile_ = BuildHorizonProfile(Points).Profile;
+    THorizonSource Source = Start_.Source();
+    if (Source.Origin == THorizonOrigin::Unnamed) Source.Origin = THorizonOrigin::Clicks;
+    if (!Added_.empty()) Source.Corrected = Source.Origin != THorizonOrigin::Clicks;
+    // Every point taken back: the start as it was.
+    Profile_.SetSource(Added_.empty() ? Start_.Source() : Source);
 }

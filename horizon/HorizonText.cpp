@@ -105,12 +105,25 @@ THorizonRead ReadHorizonText(std::string_view Text, const std::string& Name) {
                     "output)"};
     }
     const std::vector<THorizonLine> Lines = SplitHorizonLines(Text);
-    return IsPvgisHorizon(Lines) ? ReadPvgisHorizonLines(Lines, Name)
-                                 : ReadOwnHorizonLines(Lines, Name);
+    const bool Pvgis = IsPvgisHorizon(Lines);
+    THorizonRead Read =
+        Pvgis ? ReadPvgisHorizonLines(Lines, Name) : ReadOwnHorizonLines(Lines, Name);
+    if (Read.Error.empty())
+        Read.Profile.SetSource(
+            NamedHorizonSource(Pvgis ? THorizonOrigin::Pvgis : THorizonOrigin::File, Name));
+    return Read;
 }
 
 std::string WriteHorizonText(const THorizonProfile& Profile) {
-    std::string Text =
+    std::string Text;
+    const THorizonSource& Source = Profile.Source();
+    if (Source.Origin == THorizonOrigin::Photo && !Source.Corrected) {
+        std::string Name = Source.Name;
+        for (char& C : Name)
+            if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) C = '?';
+        Text = "# traced from " + Name + "\n";
+    }
+    Text +=
         "# Horizon profile: compass azimuth (degrees from true north through east) and elevation "
         "(degrees)\nazimuth,elevation\n";
     for (const THorizonPoint& Point : Profile.Points())

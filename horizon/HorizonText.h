@@ -26,5 +26,6 @@ struct THorizonRead {
 THorizonRead ReadHorizonText(std::string_view Text, const std::string& Name);
 
 // Writes Profile in the program's own format: a comment, a header line and one point a line,
-// each number in its shortest form that reads back to the same double.
+// each number in its shortest form that reads back to the same double. A profile traced from a
+// photo, uncorrected, says first "# traced from PHOTO" (its control characters shown as '?').
 std::string WriteHorizonText(const THorizonProfile& Profile);

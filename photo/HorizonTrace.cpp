@@ -7,7 +7,6 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "horizon/HorizonText.h"
 #include "photo/ProfileThinning.h"
 #include "photo/SkyMask.h"
 
@@ -146,11 +145,4 @@ THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geome
             "the photo shows sky all round and nothing standing in it: the horizon is "
             "open";
     return Trace;
-}
-
-std::string TracedHorizonText(const THorizonProfile& Profile, const std::string& PhotoName) {
-    std::string Name = PhotoName;
-    for (char& C : Name)
-        if (static_cast<unsigned char>(C) < 0x20 || C == 0x7F) C = '?';
-    return "# traced from " + Name + "\n" + WriteHorizonText(Profile);
 }

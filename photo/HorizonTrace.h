@@ -30,6 +30,3 @@ struct THorizonTrace {
 // sky, a panorama without a line between sky and ground. A fisheye that shows nothing but sky
 // traces the open horizon, its Note saying so.
 THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geometry);
-
-// The profile as a horizon file whose first comment line is "traced from PHOTO".
-std::string TracedHorizonText(const THorizonProfile& Profile, const std::string& PhotoName);

@@ -11,7 +11,6 @@
 #include "chart/SunPathCsv.h"
 #include "horizon/HorizonProfile.h"
 #include "horizon/HorizonText.h"
-#include "photo/HorizonTrace.h"
 #include "qt/ImageOutput.h"
 #include "qt/PdfOutput.h"
 #include "report/SiteSolarAccess.h"
@@ -86,10 +85,9 @@ constexpr std::array<std::pair<TChartFormat, TMakeBytes>, ChartFormatCount> Rout
     {TChartFormat::Report, [](TFile File, TView View, std::string& Out,
                               std::string* Note) { return Access(File, View, Out, Note, true); }},
     {TChartFormat::Horizon,
-     [](TFile File, TView View, std::string& Out, std::string*) {
+     [](TFile, TView View, std::string& Out, std::string*) {
          if (!View.Horizon) return std::string("no horizon to write");
-         Out = File.TracedFrom.empty() ? WriteHorizonText(*View.Horizon)
-                                       : TracedHorizonText(*View.Horizon, File.TracedFrom);
+         Out = WriteHorizonText(*View.Horizon);
          return std::string();
      }},
 }};

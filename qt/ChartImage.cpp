@@ -136,3 +136,8 @@ void TChartImage::mouseDoubleClickEvent(QMouseEvent* Event) {
     }
     QWidget::mouseDoubleClickEvent(Event);
 }
+
+void TChartImage::leaveEvent(QEvent* Event) {
+    if (OnLeave) OnLeave();
+    QWidget::leaveEvent(Event);
+}

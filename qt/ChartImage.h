@@ -52,6 +52,8 @@ class TChartImage : public QWidget, public TImage {
     std::function<void(double X, double Y)> OnLeftRelease;
     // Called for a double click of the left button (its second press); true when it was used.
     std::function<bool()> OnLeftDoubleClick;
+    // Called when the pointer leaves the image.
+    std::function<void()> OnLeave;
 
   protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -59,6 +61,7 @@ class TChartImage : public QWidget, public TImage {
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
 
   private:
     void FinishDrawing();

@@ -7,6 +7,7 @@
 #include "chart/ChartBody.h"
 #include "chart/PrintedChart.h"
 #include "chart/SiteChart.h"
+#include "horizon/HorizonProfile.h"
 #include "report/BoxedChart.h"
 #include "report/MonthBars.h"
 #include "solar/U_Mathe.h"
@@ -118,6 +119,11 @@ void DrawLeftColumn(TCanvas& C, const TPageGrid& G, const TAccessReport& R,
         G.Text(
             C, Margin, Below + 4,
             FitToWidth(C, G, "Sun paths and the horizon; " + View.Site->HoursText(), ChartWidth));
+        // Its own line: a file's name would run into the next column.
+        const std::string Source =
+            View.Horizon ? HorizonSourceText(View.Horizon->Source()) : std::string();
+        if (!Source.empty())
+            G.Text(C, Margin, Below + 14, FitToWidth(C, G, "horizon: " + Source, ChartWidth));
     }
     const double Figures = Below + 25;
     DrawKeyFigure(C, G, Margin, Figures, "TOF", PercentWithSign(R.Tof),

@@ -92,7 +92,6 @@ struct TChartFile {
     TSurface Surface;                            // access and report
     // Access and report: the hours the solar access is summed from; none: the clear sky.
     std::shared_ptr<const TWeatherYear> Weather;
-    std::string TracedFrom;  // horizon: the photo it was traced from, if any
 
     friend bool operator==(const TChartFile&, const TChartFile&) = default;
 };

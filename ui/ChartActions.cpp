@@ -13,13 +13,16 @@
 #include "chart/ScreenChart.h"
 #include "chart/SiteChart.h"
 #include "cli/SiteOptions.h"
+#include "horizon/HorizonProfile.h"
 #include "places/Gazetteer.h"
 #include "places/PlacesFile.h"
 #include "qt/ChartImage.h"
 #include "qt/ImageOutput.h"
 #include "qt/PainterImage.h"
+#include "ui/ChartFile.h"
 #include "ui/ChartMenu.h"
 #include "ui/FileProposal.h"
+#include "ui/HorizonDrawTool.h"
 #include "ui/PlaceDialog.h"
 #include "ui/SUNMAIN2.h"
 
@@ -34,6 +37,21 @@ TChartView KeptChoices(const TChartView& Shown) {
     Kept.Horizon = Shown.Horizon;
     Kept.Picture = Shown.Picture;
     return Kept;
+}
+
+// Whether Next stands elsewhere than the chart shown: another site, or a site after the classic
+// chart's latitude alone. Lesser moves (the clock, the year) keep the skyline.
+bool MovesTheSite(const TChartView& Shown, const TSiteChart& Next) {
+    if (!Shown.Site) return true;
+    const TSite& Was = Shown.Site->Settings().Site;
+    const TSite& Now = Next.Settings().Site;
+    return Was.Latitude != Now.Latitude || Was.Longitude != Now.Longitude;
+}
+
+// What the question calls the horizon: its source, or "unnamed" for one made in code.
+std::string HorizonSourceName(const THorizonProfile& Horizon) {
+    const std::string Text = HorizonSourceText(Horizon.Source());
+    return Text.empty() ? "unnamed" : Text;
 }
 
 }  // namespace
@@ -87,6 +105,7 @@ void TSunMainForm1::CopyChartClick() {
     Data->setImageData(RenderScreenChart(View));
     Data->setData(QStringLiteral("image/svg+xml"), ScreenChartSvg(View));
     QGuiApplication::clipboard()->setMimeData(Data);
+    ShowStatus(QStringLiteral(" Chart copied as a picture and as SVG "), TStatusLife::Passing);
 }
 
 void TSunMainForm1::SaveChartAsClick() {
@@ -96,7 +115,13 @@ void TSunMainForm1::SaveChartAsClick() {
     RememberFolder(TFileKind::Chart, Target->Path);
     const QString Error =
         SaveChartFile(QFileInfo(Target->Path).absoluteFilePath(), Target->File, View);
-    if (!Error.isEmpty()) Dialogs.Warning(QStringLiteral("The chart was not saved: ") + Error);
+    if (!Error.isEmpty()) {
+        Dialogs.Warning(QStringLiteral("The chart was not saved: ") + Error);
+        return;
+    }
+    ShowStatus(
+        QStringLiteral(" Chart saved as ") + WhereWritten(Target->Path) + QStringLiteral(" "),
+        TStatusLife::Passing);
 }
 
 void TSunMainForm1::PlaceAndTimeClick() {
@@ -105,6 +130,14 @@ void TSunMainForm1::PlaceAndTimeClick() {
     if (!Dialogs.Place(Dialog) || !Dialog.Result) return;
     TChartView Site = KeptChoices(View);
     Site.Site = std::make_shared<const TSiteChart>(*Dialog.Result);
+    // A skyline belongs to the place it was taken at.
+    if (Site.Horizon && MovesTheSite(View, *Site.Site) &&
+        !Dialogs.Ask(QStringLiteral("Keep the horizon shown (%1) for the new place? It was the "
+                                    "skyline of the place before.")
+                         .arg(QString::fromStdString(HorizonSourceName(*Site.Horizon))))) {
+        if (UsingTool(*Drawing_)) CancelTool();
+        Site.Horizon = nullptr;
+    }
     ShowView(Site);
 }
 

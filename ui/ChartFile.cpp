@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ChartFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "output/OutputFile.h"
 #include "output/QuotedText.h"
 #include "qt/ChartFileBytes.h"
@@ -61,4 +64,13 @@ QString WriteWholeFile(const QString& Path, const std::string& Data) {
     if (Reason.empty()) return {};
     return QStringLiteral("cannot write %1: %2")
         .arg(QString::fromStdString(Quoted(Name)), QString::fromStdString(Reason));
+}
+
+QString WhereWritten(const QString& Path) {
+    const QFileInfo File(Path);
+    QString Text = File.fileName() + QStringLiteral(" in ") +
+                   QDir::toNativeSeparators(File.absoluteDir().absolutePath());
+    for (QChar& C : Text)
+        if (C.category() == QChar::Other_Control) C = QLatin1Char('?');
+    return Text;
 }

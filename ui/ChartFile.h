@@ -25,6 +25,10 @@ QString WithChartFileExtension(const QString& Path, const TChartFile& File);
 // Writes the file whole or not at all. Returns the error (naming the file), or an empty text.
 QString SaveChartFile(const QString& Path, const TChartFile& File, const TChartView& View);
 
+// Where a file was written, for a message: "name.pdf in /home/ann/reports", its control
+// characters shown as '?'.
+QString WhereWritten(const QString& Path);
+
 // Writes Data to Path whole or not at all, as helivar-chart writes a file to its -o; a pipe,
 // device or descriptor is refused. Returns the error (naming the file), or an empty text.
 QString WriteWholeFile(const QString& Path, const std::string& Data);

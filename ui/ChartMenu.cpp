@@ -110,6 +110,10 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
         QStringLiteral("What blocks the sun at the site, drawn grey under its paths"));
     LoadHorizon = NewAction(Window, QStringLiteral("&Load\u2026"), {},
                             QStringLiteral("Reads a horizon profile: azimuths and elevations"));
+    FromPhoto = NewAction(Window, QStringLiteral("From &Photo\u2026"), {},
+                          QStringLiteral("Open a photo of the sky, lay it under the chart and "
+                                         "trace its skyline into the horizon"));
+    FromPhoto->setObjectName(QStringLiteral("fromPhoto"));
     DrawHorizon = NewAction(Window, QStringLiteral("&Draw"), {},
                             QStringLiteral("Each click on the chart adds a point of the horizon; "
                                            "Backspace takes it back, Enter ends, Escape cancels"));
@@ -118,7 +122,38 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
                             QStringLiteral("Writes the horizon profile as a text file"));
     ClearHorizon = NewAction(Window, QStringLiteral("&Clear"), {},
                              QStringLiteral("Takes the horizon off the chart"));
-    HorizonMenu->addActions({LoadHorizon, DrawHorizon, SaveHorizon, ClearHorizon});
+    HorizonMenu->addActions({LoadHorizon, FromPhoto, DrawHorizon, SaveHorizon, ClearHorizon});
+
+    PhotoMenu = new QMenu(QStringLiteral("Ph&oto"), Menu);
+    PhotoMenu->setAccessibleName(QStringLiteral("Photo"));
+    PhotoMenu->setAccessibleDescription(QStringLiteral("The photo under the chart"));
+    const auto PhotoAction = [&](const QString& Text, const char* Name, const QString& Tip) {
+        QAction* Action = NewAction(Window, Text, {}, Tip);
+        Action->setObjectName(QString::fromLatin1(Name));
+        return Action;
+    };
+    ShowPhoto = PhotoAction(QStringLiteral("&Show"), "showPhoto",
+                            QStringLiteral("Show the photo under the chart, or hide it"));
+    ShowPhoto->setCheckable(true);
+    AlignPhoto = PhotoAction(QStringLiteral("&Align\u2026"), "alignPhoto",
+                             QStringLiteral("Move, size and turn the photo by dragging on the "
+                                            "chart or by the keys; Enter ends, Esc undoes"));
+    AlignPhoto->setCheckable(true);
+    Landmark = PhotoAction(QStringLiteral("&Landmark Azimuth\u2026"), "photoLandmark",
+                           QStringLiteral("Click a landmark on the chart and type its compass "
+                                          "azimuth: the photo turns so that it lies there"));
+    SunAtPhotoTime = PhotoAction(QStringLiteral("S&un at Photo Time"), "photoSunTime",
+                                 QStringLiteral("Turn the photo so that the sun's disc lies where "
+                                                "the sun stood on the chart's site when the photo "
+                                                "was taken"));
+    TraceAgain = PhotoAction(QStringLiteral("&Trace Again"), "tracePhoto",
+                             QStringLiteral("Trace the photo as it is aligned now into the "
+                                            "horizon"));
+    RemovePhoto = PhotoAction(QStringLiteral("&Remove"), "removePhoto",
+                              QStringLiteral("Take the photo away; the horizon traced from it "
+                                             "stays"));
+    PhotoMenu->addActions(
+        {ShowPhoto, AlignPhoto, Landmark, SunAtPhotoTime, TraceAgain, RemovePhoto});
 
     SolarAccess =
         NewAction(Window, QStringLiteral("So&lar Access\u2026"), QKeySequence(Qt::CTRL | Qt::Key_R),
@@ -144,6 +179,7 @@ TChartMenu::TChartMenu(QWidget& Window) : QObject(&Window) {
     Menu->addMenu(LayoutMenu);
     Menu->addMenu(ProjectionMenu);
     Menu->addMenu(HorizonMenu);
+    Menu->addMenu(PhotoMenu);
     Menu->addAction(SolarAccess);
     Menu->addSeparator();
     Menu->addAction(CopyChart);

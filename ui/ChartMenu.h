@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's context menu and the window's shortcuts for it: the place and time, back to the
-// classic chart, the layout, the projection, the horizon, copy, save, print and about. The menu
-// holds what the designed layout has no room for; none of it takes the focus from the window. The
-// menu only builds its actions: the window connects them to what they do.
+// classic chart, the layout, the projection, the horizon, the photo, copy, save, print and about.
+// The menu holds what the designed layout has no room for; none of it takes the focus from the
+// window. The menu only builds its actions: the window connects them to what they do.
 #pragma once
 
 #include <QObject>
@@ -28,9 +28,17 @@ class TChartMenu : public QObject {
     QActionGroup* Projections;  // one checkable action per TProjection, in AllProjections order
     QMenu* HorizonMenu;
     QAction* LoadHorizon;
+    QAction* FromPhoto;
     QAction* DrawHorizon;  // checked while the horizon is drawn by clicks
     QAction* SaveHorizon;
     QAction* ClearHorizon;
+    QMenu* PhotoMenu;         // greyed without a photo (the photo's actions say when)
+    QAction* ShowPhoto;       // checkable: checked while the photo is shown
+    QAction* AlignPhoto;      // checkable: checked while the photo is being aligned
+    QAction* Landmark;        // the next click picks a landmark
+    QAction* SunAtPhotoTime;  // greyed without the photo's time or on the classic chart
+    QAction* TraceAgain;
+    QAction* RemovePhoto;
     QAction* SolarAccess;  // Ctrl+R; greyed, with a tooltip saying why, on the classic chart
     QAction* CopyChart;    // Ctrl+C
     QAction* SaveChartAs;  // Ctrl+S

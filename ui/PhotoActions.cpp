@@ -3,91 +3,30 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 
 #include "cli/ChartArguments.h"
 #include "cli/PhotoHorizon.h"
-#include "horizon/HorizonText.h"
-#include "photo/HorizonTrace.h"
-#include "qt/ChartImage.h"
 #include "ui/ChartMenu.h"
 #include "ui/FileProposal.h"
+#include "ui/PhotoTools.h"
 #include "ui/SUNMAIN2.h"
 
-namespace {
-
-QAction* MenuAction(QObject* Parent, const QString& Text, const QString& Name,
-                    const QString& Description) {
-    auto* Action = new QAction(Text, Parent);
-    Action->setObjectName(Name);
-    Action->setToolTip(Description);
-    Action->setStatusTip(Description);
-    return Action;
-}
-
-}  // namespace
-
 TPhotoActions::TPhotoActions(TSunMainForm1& Form) : QObject(&Form), Form_(Form) {
-    TChartMenu& Menu = *Form.ChartMenu;
-    FromPhoto = MenuAction(this, QStringLiteral("From &Photo\u2026"), QStringLiteral("fromPhoto"),
-                           QStringLiteral("Open a photo of the sky, lay it under the chart and "
-                                          "trace its skyline into the horizon"));
-    Menu.HorizonMenu->insertAction(Menu.DrawHorizon, FromPhoto);
-
-    PhotoMenu = new QMenu(QStringLiteral("Ph&oto"), Menu.Menu);
-    PhotoMenu->setAccessibleName(QStringLiteral("Photo"));
-    PhotoMenu->setAccessibleDescription(QStringLiteral("The photo under the chart"));
-    HideShow = MenuAction(this, QStringLiteral("&Show"), QStringLiteral("showPhoto"),
-                          QStringLiteral("Show the photo under the chart, or hide it"));
-    HideShow->setCheckable(true);
-    Remove = MenuAction(this, QStringLiteral("&Remove"), QStringLiteral("removePhoto"),
-                        QStringLiteral("Take the photo away; the horizon traced from it stays"));
-    Align = MenuAction(this, QStringLiteral("&Align\u2026"), QStringLiteral("alignPhoto"),
-                       QStringLiteral("Move, size and turn the photo by dragging on the chart or "
-                                      "by the keys; Enter ends, Esc undoes"));
-    Align->setCheckable(true);
-    Landmark =
-        MenuAction(this, QStringLiteral("&Landmark Azimuth\u2026"), QStringLiteral("photoLandmark"),
-                   QStringLiteral("Click a landmark on the chart and type its compass "
-                                  "azimuth: the photo turns so that it lies there"));
-    TraceAgain = MenuAction(this, QStringLiteral("&Trace Again"), QStringLiteral("tracePhoto"),
-                            QStringLiteral("Trace the photo as it is aligned now into the "
-                                           "horizon"));
-    SunAtPhotoTime =
-        MenuAction(this, QStringLiteral("S&un at Photo Time"), QStringLiteral("photoSunTime"),
-                   QStringLiteral("Turn the photo so that the sun's disc lies where "
-                                  "the sun stood on the chart's site when the photo "
-                                  "was taken"));
-    PhotoMenu->addActions({HideShow, Align, Landmark, SunAtPhotoTime, TraceAgain, Remove});
+    MakeTools();
+    const TChartMenu& Menu = *Form.ChartMenu;
     // The chart may have changed since: greyed as it is now.
-    connect(PhotoMenu, &QMenu::aboutToShow, this, [this] { Update(); });
-    // Right after the Horizon menu.
-    const QList<QAction*> Items = Menu.Menu->actions();
-    const qsizetype After = Items.indexOf(Menu.HorizonMenu->menuAction()) + 1;
-    Menu.Menu->insertMenu(After < Items.size() ? Items[After] : nullptr, PhotoMenu);
-
-    connect(FromPhoto, &QAction::triggered, this, [this] { FromPhotoClick(); });
-    connect(HideShow, &QAction::triggered, this, [this] { HideShowClick(); });
-    connect(Remove, &QAction::triggered, this, [this] { RemoveClick(); });
-    connect(Align, &QAction::triggered, this, [this] { AlignClick(); });
-    connect(Landmark, &QAction::triggered, this, [this] { LandmarkClick(); });
-    connect(TraceAgain, &QAction::triggered, this, [this] { TraceAgainClick(); });
-    connect(SunAtPhotoTime, &QAction::triggered, this, [this] { SunAtPhotoTimeClick(); });
-    // One mode on the chart at a time: Draw ends the alignment, kept.
-    connect(Menu.DrawHorizon, &QAction::triggered, this, [this] {
-        if (Aligning_) EndAlignment(true);
-    });
-    // The chart's pointer goes to the alignment first while it runs.
-    TChartImage& Image = *Form.Image1;
-    Image.OnLeftPress = [this, Next = Image.OnLeftPress](double X, double Y) {
-        return Press(X, Y) || (Next && Next(X, Y));
+    connect(Menu.PhotoMenu, &QMenu::aboutToShow, this, [this] { Update(); });
+    const auto On = [this](QAction* Action, void (TPhotoActions::*Click)()) {
+        connect(Action, &QAction::triggered, this, [this, Click] { (this->*Click)(); });
     };
-    Image.OnMouseMove = [this, Next = Image.OnMouseMove](double X, double Y) {
-        if (Next) Next(X, Y);
-        Move(X, Y);
-    };
-    Image.OnLeftRelease = [this](double, double) { Release(); };
+    On(Menu.FromPhoto, &TPhotoActions::FromPhotoClick);
+    On(Menu.ShowPhoto, &TPhotoActions::HideShowClick);
+    On(Menu.RemovePhoto, &TPhotoActions::RemoveClick);
+    On(Menu.AlignPhoto, &TPhotoActions::AlignClick);
+    On(Menu.Landmark, &TPhotoActions::LandmarkClick);
+    On(Menu.TraceAgain, &TPhotoActions::TraceAgainClick);
+    On(Menu.SunAtPhotoTime, &TPhotoActions::SunAtPhotoTimeClick);
     Update();
 }
 
@@ -109,7 +48,9 @@ void TPhotoActions::FromPhotoClick() {
                               QString::fromStdString(Photo.Error));
         return;
     }
-    if (Aligning_) EndAlignment(true);
+    if (UsingPhotoTool()) Form_.EndTool();
+    // As if the traced profile had been loaded: a drawing under way ends unkept.
+    Form_.ClearHorizonClick();
     Picture_ = std::move(Photo.Picture);
     PhotoName_ = Photo.PhotoName;
     Info_ = Photo.Info;
@@ -141,15 +82,8 @@ void TPhotoActions::FromPhotoClick() {
 }
 
 void TPhotoActions::ShowTraced(TChartView Next, const THorizonProfile& Profile) {
-    Traced_ = Profile.IsEmpty() ? nullptr : std::make_shared<const THorizonProfile>(Profile);
-    TracedFrom_ = PhotoName_;
-    if (Traced_) Next.Horizon = Traced_;
+    if (!Profile.IsEmpty()) Next.Horizon = std::make_shared<const THorizonProfile>(Profile);
     Show(Next);
-}
-
-std::string TPhotoActions::HorizonFileText(const THorizonProfile& Horizon) const {
-    if (Traced_ && &Horizon == Traced_.get()) return TracedHorizonText(Horizon, TracedFrom_);
-    return WriteHorizonText(Horizon);
 }
 
 void TPhotoActions::HideShowClick() {
@@ -160,8 +94,7 @@ void TPhotoActions::HideShowClick() {
 }
 
 void TPhotoActions::RemoveClick() {
-    if (Aligning_) EndAlignment(true);
-    PickingLandmark_ = false;
+    if (UsingPhotoTool()) Form_.EndTool();
     Picture_.reset();
     TChartView Next = Form_.View;
     Next.Picture = nullptr;
@@ -169,8 +102,9 @@ void TPhotoActions::RemoveClick() {
 }
 
 void TPhotoActions::Update() {
-    PhotoMenu->setEnabled(Picture_ != nullptr);
-    HideShow->setChecked(Form_.View.Picture != nullptr);
-    Align->setChecked(Aligning_);
-    SunAtPhotoTime->setEnabled(Picture_ && ChartTaken() && Form_.View.Site);
+    const TChartMenu& Menu = *Form_.ChartMenu;
+    Menu.PhotoMenu->setEnabled(Picture_ != nullptr);
+    Menu.ShowPhoto->setChecked(Form_.View.Picture != nullptr);
+    Menu.AlignPhoto->setChecked(Aligning());
+    Menu.SunAtPhotoTime->setEnabled(Picture_ && ChartTaken() && Form_.View.Site);
 }

@@ -15,26 +15,16 @@
 #include "photo/PhotoAlignment.h"
 #include "photo/PhotoInfo.h"
 
-class QAction;
-class QKeyEvent;
-class QMenu;
 class TChartZone;
 class TPhotoPicture;
 class TSunMainForm1;
 
 class TPhotoActions : public QObject {
   public:
-    // Adds its items to the form's chart menu: From Photo to the Horizon menu, and a Photo menu.
+    // Does what the chart menu's photo items say: From Photo in the Horizon menu, and the Photo
+    // menu.
     explicit TPhotoActions(TSunMainForm1& Form);
-
-    QAction* FromPhoto;
-    QMenu* PhotoMenu;   // greyed without a photo
-    QAction* HideShow;  // checkable: checked while the photo is shown
-    QAction* Remove;
-    QAction* Align;  // checkable: checked while the photo is being aligned
-    QAction* Landmark;
-    QAction* TraceAgain;
-    QAction* SunAtPhotoTime;  // greyed without the photo's time or on the classic chart
+    ~TPhotoActions() override;
 
     void FromPhotoClick();
     void HideShowClick();
@@ -51,15 +41,9 @@ class TPhotoActions : public QObject {
     // When the photo tells where it was taken, asks whether to draw the chart there; never
     // applied unasked.
     void OfferPhotoPlace();
-    bool Aligning() const { return Aligning_; }
-    // The alignment's keys while it runs: true when Event was one of them.
-    bool HandleKey(const QKeyEvent& Event);
-    // Enables the Photo menu only with a photo and checks Hide/Show while the chart shows it.
+    bool Aligning() const;
+    // Enables the Photo menu only with a photo and checks Show while the chart shows it.
     void Update();
-
-    // What Save Horizon writes for Horizon: with "traced from PHOTO" first when it is the profile
-    // traced last, as traced.
-    std::string HorizonFileText(const THorizonProfile& Horizon) const;
 
     // The photo opened last; none before one is or after Remove.
     const std::shared_ptr<const TPhotoPicture>& Picture() const { return Picture_; }
@@ -74,22 +58,18 @@ class TPhotoActions : public QObject {
     void ShowTraced(TChartView Next, const THorizonProfile& Profile);
     // The photo placed by Geometry, shown under the chart.
     void Place(const TPhotoGeometry& Geometry);
-    void EndAlignment(bool Keep);
-    void AlignHint();
-    bool Press(double X, double Y);
-    void Move(double X, double Y);
-    void Release();
+    // Whether the chart's current tool is one of the photo's.
+    bool UsingPhotoTool() const;
+    void MakeTools();
+
+    // The chart's tools for the photo: its alignment by drags and keys, and the landmark's pick.
+    class TAlignTool;
+    class TLandmarkTool;
 
     TSunMainForm1& Form_;
     std::shared_ptr<const TPhotoPicture> Picture_;
-    std::string PhotoName_;                          // the file name without its folder
-    TPhotoInfo Info_;                                // what its EXIF says
-    std::shared_ptr<const THorizonProfile> Traced_;  // the profile traced last
-    std::string TracedFrom_;                         // the file name it was traced from
-    bool Aligning_ = false;
-    TPhotoGeometry AlignStart_;       // what Escape goes back to
-    std::optional<TAlignGrab> Grab_;  // while a drag runs
-    TSkyPoint PressAt_{0, 0};
-    TPhotoGeometry AtPress_;
-    bool PickingLandmark_ = false;
+    std::string PhotoName_;  // the file name without its folder
+    TPhotoInfo Info_;        // what its EXIF says
+    std::unique_ptr<TAlignTool> Align_;
+    std::unique_ptr<TLandmarkTool> Landmark_;
 };

@@ -3,7 +3,6 @@
 // typed azimuth, and the trace again with the photo as it is placed.
 #include <QAction>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "chart/ScreenChart.h"
 #include "chart/SiteChart.h"
@@ -12,10 +11,10 @@
 #include "photo/PhotoFault.h"
 #include "photo/PhotoPicture.h"
 #include "photo/SunSpot.h"
-#include "qt/ChartImage.h"
 #include "solar/SiteSun.h"
 #include "ui/ChartMenu.h"
 #include "ui/PhotoActions.h"
+#include "ui/PhotoTools.h"
 #include "ui/SUNMAIN2.h"
 
 namespace {
@@ -33,6 +32,21 @@ constexpr double KeyScale = 1.01;
 
 }  // namespace
 
+void TPhotoActions::MakeTools() {
+    Align_ = std::make_unique<TAlignTool>(*this);
+    Landmark_ = std::make_unique<TLandmarkTool>(*this);
+}
+
+TPhotoActions::~TPhotoActions() = default;
+
+bool TPhotoActions::Aligning() const {
+    return Form_.UsingTool(*Align_);
+}
+
+bool TPhotoActions::UsingPhotoTool() const {
+    return Form_.UsingTool(*Align_) || Form_.UsingTool(*Landmark_);
+}
+
 void TPhotoActions::Place(const TPhotoGeometry& Geometry) {
     // A new picture warps afresh once; an unchanged one keeps what it warped.
     Picture_ = Picture_->WithGeometry(Geometry);
@@ -41,49 +55,37 @@ void TPhotoActions::Place(const TPhotoGeometry& Geometry) {
     Show(Next);
 }
 
-void TPhotoActions::AlignHint() {
-    Form_.StatusBar->setText(
-        IsFisheye(Picture_->Geometry().Lens)
-            ? QStringLiteral(" Align: drag the centre, the edge, or outside to turn; arrows move, "
-                             "+/- size, [ ] turn, Enter ends, Esc undoes ")
-            : QStringLiteral(" Align: drag to move and turn; arrows move, [ ] turn, Enter "
-                             "ends, Esc undoes "));
+QString TPhotoActions::TAlignTool::Hint() const {
+    return IsFisheye(Photo_.Picture_->Geometry().Lens)
+               ? QStringLiteral(
+                     " Align: drag the centre, the edge, or outside to turn; arrows move, "
+                     "+/- size, [ ] turn, Enter ends, Esc undoes ")
+               : QStringLiteral(
+                     " Align: drag to move and turn; arrows move, [ ] turn, Enter "
+                     "ends, Esc undoes ");
 }
 
 void TPhotoActions::AlignClick() {
-    if (Aligning_) {
-        EndAlignment(true);
+    if (Aligning()) {
+        Form_.EndTool();
         return;
     }
     if (!Picture_) return;
-    // One mode on the chart at a time.
-    if (Form_.DrawingHorizon()) Form_.DrawHorizonClick();
-    PickingLandmark_ = false;
-    Aligning_ = true;
-    AlignStart_ = Picture_->Geometry();
-    Form_.Image1->setCursor(Qt::SizeAllCursor);
-    if (!Form_.View.Picture) Place(AlignStart_);
+    Align_->Start = Picture_->Geometry();
+    Form_.TakeTool(*Align_);
+    if (!Form_.View.Picture) Place(Align_->Start);
     Update();
-    AlignHint();
 }
 
-void TPhotoActions::EndAlignment(bool Keep) {
-    Aligning_ = false;
+void TPhotoActions::TAlignTool::End() {
     Grab_.reset();
-    Form_.Image1->unsetCursor();
-    if (!Keep) Place(AlignStart_);
-    Update();
-    Form_.StatusBar->setText(Keep ? QStringLiteral(" Photo aligned ")
-                                  : QStringLiteral(" Alignment undone "));
+    Photo_.Update();
+    Photo_.Form_.ShowStatus(QStringLiteral(" Photo aligned "), TStatusLife::Passing);
 }
 
 void TPhotoActions::LandmarkClick() {
     if (!Picture_) return;
-    if (Aligning_) EndAlignment(true);
-    PickingLandmark_ = true;
-    Form_.Image1->setCursor(Qt::CrossCursor);
-    Form_.StatusBar->setText(
-        QStringLiteral(" Click the landmark on the chart, then type its azimuth; Esc cancels "));
+    Form_.TakeTool(*Landmark_);
 }
 
 void TPhotoActions::TraceAgainClick() {
@@ -101,7 +103,9 @@ void TPhotoActions::TraceAgainClick() {
     }
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
-    ShowTraced(Form_.View, Trace.Profile);
+    THorizonProfile Profile = Trace.Profile;
+    Profile.SetSource({THorizonOrigin::Photo, PhotoName_});
+    ShowTraced(Form_.View, Profile);
     if (!Trace.Note.empty())
         Form_.Dialogs.Warning(QString::fromStdString(PhotoName_ + ": " + Trace.Note));
 }
@@ -137,53 +141,67 @@ void TPhotoActions::SunAtPhotoTimeClick() {
         return;
     }
     Place(Turned(Picture_->Geometry(), *Turn));
-    Form_.StatusBar->setText(
-        QStringLiteral(" Photo turned by %1\u00B0 to the sun at its time ").arg(*Turn, 0, 'f', 1));
+    Form_.ShowStatus(
+        QStringLiteral(" Photo turned by %1\u00B0 to the sun at its time ").arg(*Turn, 0, 'f', 1),
+        TStatusLife::Passing);
 }
 
-bool TPhotoActions::Press(double X, double Y) {
-    const TSkyPoint At{X, Y};
-    const TSkyMapping Mapping = ScreenMapping(Form_.View);
-    if (PickingLandmark_) {
-        PickingLandmark_ = false;
-        Form_.Image1->unsetCursor();
-        const double Shown = ChartCompass(Mapping, At);
-        const std::optional<double> Typed = Form_.Dialogs.LandmarkAzimuth(Shown);
-        if (!Typed) {
-            Form_.StatusBar->setText(QStringLiteral(" Landmark cancelled "));
-            return true;
-        }
-        Place(Turned(Picture_->Geometry(), *Typed - Shown));
-        Form_.StatusBar->setText(QStringLiteral(" Photo turned to the landmark "));
+bool TPhotoActions::TLandmarkTool::Press(double X, double Y) {
+    TSunMainForm1& Form = Photo_.Form_;
+    const double Shown = ChartCompass(ScreenMapping(Form.View), {double(X), double(Y)});
+    // One landmark a pick: the read-out is back while the azimuth is asked.
+    Form.CancelTool();
+    const std::optional<double> Typed = Form.Dialogs.LandmarkAzimuth(Shown);
+    if (!Typed) {
+        Form.ShowStatus(QStringLiteral(" Landmark cancelled "), TStatusLife::Passing);
         return true;
     }
-    if (!Aligning_) return false;
-    Grab_ = GrabAt(Mapping, Picture_->Geometry(), At);
-    PressAt_ = At;
-    AtPress_ = Picture_->Geometry();
+    Photo_.Place(Turned(Photo_.Picture_->Geometry(), *Typed - Shown));
+    Form.ShowStatus(QStringLiteral(" Photo turned to the landmark "), TStatusLife::Passing);
     return true;
 }
 
-void TPhotoActions::Move(double X, double Y) {
-    if (!Aligning_) return;
-    if (Grab_) Place(Dragged(AtPress_, *Grab_, ScreenMapping(Form_.View), PressAt_, {X, Y}));
-    AlignHint();
-}
-
-void TPhotoActions::Release() {
-    Grab_.reset();
-}
-
-bool TPhotoActions::HandleKey(const QKeyEvent& Event) {
-    if (PickingLandmark_ && Event.key() == Qt::Key_Escape) {
-        PickingLandmark_ = false;
-        Form_.Image1->unsetCursor();
-        Form_.StatusBar->setText(QStringLiteral(" Landmark cancelled "));
-        return true;
+void TPhotoActions::TLandmarkTool::Move(double X, double Y) {
+    TSunMainForm1& Form = Photo_.Form_;
+    const TSkyMapping Mapping = ScreenMapping(Form.View);
+    const TSkyReading Sky = Mapping.Read(X, Y);
+    if (!Sky.OnSky) {
+        Form.ShowStatus(Hint());
+        return;
     }
-    if (!Aligning_) return false;
-    const TPhotoGeometry& Now = Picture_->Geometry();
-    const TSkyMapping Mapping = ScreenMapping(Form_.View);
+    // In the compass degrees the azimuth is typed in.
+    Form.ShowStatus(QStringLiteral(" Landmark at compass %1\u00B0, elevation %2\u00B0: click it, "
+                                   "then type its azimuth; Esc cancels ")
+                        .arg(ChartCompass(Mapping, {double(X), double(Y)}), 0, 'f', 1)
+                        .arg(Sky.Elevation, 0, 'f', 1));
+}
+
+bool TPhotoActions::TLandmarkTool::Key(const QKeyEvent& Event) {
+    if (Event.key() != Qt::Key_Escape) return false;
+    Photo_.Form_.CancelTool();
+    Photo_.Form_.ShowStatus(QStringLiteral(" Landmark cancelled "), TStatusLife::Passing);
+    return true;
+}
+
+bool TPhotoActions::TAlignTool::Press(double X, double Y) {
+    const TSkyPoint At{double(X), double(Y)};
+    Grab_ = GrabAt(ScreenMapping(Photo_.Form_.View), Photo_.Picture_->Geometry(), At);
+    PressAt_ = At;
+    AtPress_ = Photo_.Picture_->Geometry();
+    return true;
+}
+
+void TPhotoActions::TAlignTool::Move(double X, double Y) {
+    if (Grab_)
+        Photo_.Place(Dragged(AtPress_, *Grab_, ScreenMapping(Photo_.Form_.View), PressAt_,
+                             {double(X), double(Y)}));
+    Photo_.Form_.ShowStatus(Hint());
+}
+
+bool TPhotoActions::TAlignTool::Key(const QKeyEvent& Event) {
+    const TPhotoGeometry& Now = Photo_.Picture_->Geometry();
+    const TSkyMapping Mapping = ScreenMapping(Photo_.Form_.View);
+    const auto Place = [&](const TPhotoGeometry& Geometry) { Photo_.Place(Geometry); };
     // An arrow drags by one pixel of the chart.
     const auto Nudge = [&](double Dx, double Dy) {
         const TSkyPoint From = KeyGrabPoint(Mapping, Now);
@@ -217,14 +235,19 @@ bool TPhotoActions::HandleKey(const QKeyEvent& Event) {
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            EndAlignment(true);
+            Photo_.Form_.EndTool();
             return true;
-        case Qt::Key_Escape:
-            EndAlignment(false);
+        case Qt::Key_Escape: {
+            const TPhotoGeometry Back = Start;
+            Photo_.Form_.CancelTool();
+            Place(Back);
+            Photo_.Update();
+            Photo_.Form_.ShowStatus(QStringLiteral(" Alignment undone "), TStatusLife::Passing);
             return true;
+        }
         default:
             return false;
     }
-    AlignHint();
+    Photo_.Form_.ShowStatus(Hint());
     return true;
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The place and time a photo's EXIF states, offered to the chart: asked, never applied unasked.
-#include <QLabel>
 #include <cstdlib>
 #include <string>
 
@@ -36,11 +35,13 @@ void TPhotoActions::OfferPhotoPlace() {
                      .arg(QString::fromStdString(ChartYearRange()));
     if (!Info_.Latitude || !Info_.Longitude) {
         if (!Unused.isEmpty())
-            Form_.StatusBar->setText(QStringLiteral(" The photo's ") + Unused + QLatin1Char(' '));
+            Form_.ShowStatus(QStringLiteral(" The photo's ") + Unused + QLatin1Char(' '),
+                             TStatusLife::Passing);
         else if (Info_.Taken)
-            Form_.StatusBar->setText(QStringLiteral(" The photo was ") +
-                                     Told.section(QLatin1Char('\n'), 0, 0) +
-                                     QStringLiteral(": Photo, Sun at Photo Time uses it "));
+            Form_.ShowStatus(QStringLiteral(" The photo was ") +
+                                 Told.section(QLatin1Char('\n'), 0, 0) +
+                                 QStringLiteral(": Photo, Sun at Photo Time uses it "),
+                             TStatusLife::Passing);
         return;
     }
     if (!Unused.isEmpty()) Told += QStringLiteral("\n(") + Unused + QLatin1Char(')');

@@ -10,6 +10,7 @@
 #include "qt/PrintDialogSettings.h"
 #include "qt/PrintJob.h"
 #include "ui/FileProposal.h"
+#include "ui/ChartFile.h"
 #include "ui/SUNMAIN2.h"
 
 namespace {
@@ -22,24 +23,37 @@ void OfferPdfFileWhenNoPrinters(QPrinter& Printer) {
     Printer.setOutputFormat(QPrinter::PdfFormat);
 }
 
+// " on Office laser " or " to sun-chart.pdf in /home/ann ", for the line that confirms a job.
+QString PrintedWhere(const QPrinter& Printer) {
+    if (Printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral(" to ") + WhereWritten(Printer.outputFileName()) +
+               QStringLiteral(" ");
+    return QStringLiteral(" on ") + Printer.printerName() + QStringLiteral(" ");
+}
+
 }  // namespace
 
 void TSunMainForm1::PrintChart() {
-    RunPrintJob(ProposedName(View, QStringLiteral("sun-chart.pdf")), [this](QPrinter& P) {
-        PrintedChart.View = View;  // the page shows the chart the window shows
-        return PrintSunChartPages(P, ChosenPageRange(P), PrintedChart, [this] {
-            StatusBar->setText(QString::fromLatin1(PrintingStatus));
-        });
-    });
+    // The classic chart's line keeps saying it is printing until the pointer next moves.
+    RunPrintJob(
+        ProposedName(View, QStringLiteral("sun-chart.pdf")),
+        [this](QPrinter& P) {
+            PrintedChart.View = View;  // the page shows the chart the window shows
+            return PrintSunChartPages(P, ChosenPageRange(P), PrintedChart,
+                                      [this] { ShowStatus(QString::fromLatin1(PrintingStatus)); });
+        },
+        View.Site ? QStringLiteral(" Sun chart printed") : QString());
 }
 
 void TSunMainForm1::PrintReport(const TReportDrawing& Draw) {
     RunPrintJob(ProposedName(View, QStringLiteral("solar-access.pdf")),
-                [&Draw](QPrinter& P) { return PrintReportPage(P, Draw); });
+                [&Draw](QPrinter& P) { return PrintReportPage(P, Draw); },
+                QStringLiteral(" Report printed"));
 }
 
 void TSunMainForm1::RunPrintJob(const QString& FileName,
-                                const std::function<TPrintResult(QPrinter&)>& Job) {
+                                const std::function<TPrintResult(QPrinter&)>& Job,
+                                const QString& Done) {
     // Nothing here runs an event loop once the dialog is answered, but a job must never start
     // inside another one.
     if (PrintJobRunning_) return;
@@ -73,7 +87,9 @@ void TSunMainForm1::RunPrintJob(const QString& FileName,
     const QString StatusBefore = StatusBar->text();
     const TPrintResult Result = Job(*Printer);
     if (!Result.Printed) {
-        StatusBar->setText(StatusBefore);
+        ShowStatus(StatusBefore);
         Dialogs.Warning(Result.Error);
+        return;
     }
+    if (!Done.isEmpty()) ShowStatus(Done + PrintedWhere(*Printer), TStatusLife::Passing);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SUNMAIN2.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -18,14 +20,17 @@
 #include "chart/ScreenChart.h"
 #include "chart/SiteChart.h"
 #include "chart/SunHere.h"
-#include "horizon/HorizonSketch.h"
+#include "horizon/HorizonProfile.h"
 #include "places/Gazetteer.h"
 #include "qt/ChartImage.h"
+#include "solar/CompassAzimuth.h"
 #include "solar/M_Sonne.h"
 #include "solar/U_Mathe.h"
 #include "ui/About.h"
 #include "ui/ArialPixels.h"
 #include "ui/ChartMenu.h"
+#include "ui/ChartTool.h"
+#include "ui/HorizonDrawTool.h"
 #include "ui/PhotoActions.h"
 #include "ui/SolarAccessPanel.h"
 #include "ui/SpinButton.h"
@@ -65,6 +70,33 @@ void Describe(QWidget* Control, const QString& Name, const QString& Description)
 // The latitude without its sign, with Decimals decimals, then the North or South suffix.
 QString LatitudeWords(double Latitude, int32_t Decimals, const char* North, const char* South) {
     return Latin1(HemisphereText(Latitude, 1, Decimals, North, South));
+}
+
+// How long a passing status message stays.
+constexpr int PassingStatusTime = 5000;  // ms
+
+// The chart's tool when no other is taken up: the read-out under the pointer.
+class TReadOutTool : public TChartTool {
+  public:
+    explicit TReadOutTool(TSunMainForm1& Form) : Form_(Form) {}
+    void Move(double X, double Y) override { Form_.Image1MouseMove(X, Y); }
+    QString Hint() const override {
+        // The classic chart's line is blank beside the sky.
+        if (!Form_.View.Site) return QStringLiteral(" ");
+        return QStringLiteral(
+            " Point at the chart for the sun's place there and when it stands there; right "
+            "click for the chart menu ");
+    }
+
+  private:
+    TSunMainForm1& Form_;
+};
+
+// A site chart's azimuth in compass degrees, as its scale and horizon files have it, to the
+// tenth shown: north is 0.0, never 360.0.
+double ShownCompass(double FromSouth) {
+    const double Tenths = std::round(CompassFromSouthAzimuth(FromSouth) * 10) / 10;
+    return Tenths >= 360 ? Tenths - 360 : Tenths;
 }
 
 }  // namespace
@@ -125,16 +157,23 @@ TSunMainForm1::TSunMainForm1(QWidget* Parent) : QWidget(Parent), Dialogs(ModalDi
         QStringLiteral("Solar elevation and azimuth of the point under the pointer"));
     UpdateStatusName(StatusBar);
 
-    Announcer_ = new TStatusAnnouncer(StatusBar);
-    Image1->OnMouseMove = [this](double X, double Y) {
-        Image1MouseMove(X, Y);
-        Announcer_->Changed();
-    };
-    Image1->OnLeftPress = [this](double X, double Y) { return AddHorizonPoint(X, Y); };
-    Image1->OnLeftDoubleClick = [this] {
-        if (!Sketch_) return false;
-        EndHorizonDrawing(true);
-        return true;
+    Announcer = new TStatusAnnouncer(StatusBar);
+    StatusTimer = new QTimer(this);
+    StatusTimer->setSingleShot(true);
+    StatusTimer->setInterval(PassingStatusTime);
+    connect(StatusTimer, &QTimer::timeout, this, [this] { EndPassingStatus(); });
+
+    // Whatever the pointer and the keys do on the chart goes to the current tool.
+    ReadOut_ = std::make_unique<TReadOutTool>(*this);
+    Drawing_ = std::make_unique<THorizonDrawTool>(*this);
+    Tool_ = ReadOut_.get();
+    Image1->OnMouseMove = [this](double X, double Y) { Tool_->Move(X, Y); };
+    Image1->OnLeftPress = [this](int X, int Y) { return Tool_->Press(X, Y); };
+    Image1->OnLeftRelease = [this](double X, double Y) { Tool_->Release(X, Y); };
+    Image1->OnLeftDoubleClick = [this] { return Tool_->DoubleClick(); };
+    // The classic chart's reading stays when the pointer leaves; elsewhere it would mislead.
+    Image1->OnLeave = [this] {
+        if (View.Site || Tool_ != ReadOut_.get()) ShowStatus(Tool_->Hint());
     };
 
     ChartMenu = new TChartMenu(*this);
@@ -194,6 +233,7 @@ void TSunMainForm1::ShowLatitude(double Latitude) {
 }
 
 void TSunMainForm1::ShowView(const TChartView& NewView) {
+    const bool WasSite = View.Site != nullptr;
     View = NewView;
     if (View.Site) Latitude_ = View.Site->Settings().Site.Latitude;
     Label1->setText(Latin1(HemisphereText(Latitude_, 5, 1, "\xB0N ", "\xB0S ")));
@@ -212,6 +252,9 @@ void TSunMainForm1::ShowView(const TChartView& NewView) {
     ChartLatitude = Latitude_;
     View.Latitude = ChartLatitude;
     DrawSunChart(*Image1, View);
+    // What the classic chart's line says (its start's mark, its read-out, its print) is not the
+    // site chart's: a site chart starts its line afresh.
+    if (View.Site && !WasSite) ShowStatus(Tool_->Hint());
     ChartMenu->Update(View, DrawingHorizon());
     if (AccessPanel) AccessPanel->ChartChanged(View);
 }
@@ -248,9 +291,9 @@ void TSunMainForm1::FormKeyDown(uint16_t& Key, Qt::KeyboardModifiers /*Shift*/) 
 }
 
 void TSunMainForm1::keyPressEvent(QKeyEvent* Event) {
-    if (Sketch_ && HandleDrawingKey(*Event)) return;
-    if (PhotoActions && PhotoActions->HandleKey(*Event)) return;
-    if (ChartMenu && ChartMenu->HandleKey(*Event)) return;
+    // The chart's tool first, then the menu's shortcuts, then the latitude.
+    if (Tool_->Key(*Event)) return;
+    if (ChartMenu->HandleKey(*Event)) return;
     uint16_t Key = VirtualKeyCode(Event->key());
     FormKeyDown(Key, Event->modifiers());
     // The key is not marked as handled.
@@ -293,31 +336,103 @@ void TSunMainForm1::ExitBtnClick() {
     close();
 }
 
-void TSunMainForm1::Image1MouseMove(double X, double Y) {
-    // Pure geometry against the frame the chart last published.
-    const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
-    if (!Sky.OnSky) {
-        StatusBar->setText(Sketch_ ? DrawingHint() : QStringLiteral(" "));
+void TSunMainForm1::closeEvent(QCloseEvent* Event) {
+    if (!HorizonEditsSettled()) {
+        Event->ignore();
         return;
     }
-    const QString Reading =
-        Latin1(" Solar elevation =" + FormatReal(Sky.Elevation, 6, 1) +
-               "\xB0    Solar azimuth =" + FormatReal(Sky.Azimuth, 6, 1) + "\xB0 ");
-    if (Sketch_) {
-        // The line has no room for the times as well.
-        StatusBar->setText(Reading + QStringLiteral("  ") + DrawingHint());
+    QWidget::closeEvent(Event);
+}
+
+void TSunMainForm1::ShowStatus(const QString& Text, TStatusLife Life) {
+    StatusBar->setText(Text);
+    if (Life == TStatusLife::Passing)
+        StatusTimer->start();
+    else if (StatusTimer->isActive())
+        StatusTimer->stop();
+    Announcer->Changed();
+}
+
+void TSunMainForm1::EndPassingStatus() {
+    StatusTimer->stop();
+    ShowStatus(Tool_->Hint());
+}
+
+void TSunMainForm1::TakeTool(TChartTool& Tool) {
+    if (Tool_ == &Tool) return;
+    EndTool();
+    Tool_ = &Tool;
+    if (Tool.Cursor() == Qt::ArrowCursor)
+        Image1->unsetCursor();
+    else
+        Image1->setCursor(Tool.Cursor());
+    ShowStatus(Tool.Hint());
+}
+
+void TSunMainForm1::EndTool() {
+    // The read-out is current before the tool ends, so that what it redraws sees it ended.
+    TChartTool* Ending = Tool_;
+    Tool_ = ReadOut_.get();
+    Image1->unsetCursor();
+    Ending->End();
+}
+
+void TSunMainForm1::CancelTool() {
+    TChartTool* Stopping = Tool_;
+    Tool_ = ReadOut_.get();
+    Image1->unsetCursor();
+    Stopping->Cancel();
+}
+
+bool TSunMainForm1::HorizonUnsaved() const {
+    if (!View.Horizon || View.Horizon == SavedHorizon_) return false;
+    const THorizonSource& Source = View.Horizon->Source();
+    return Source.Origin == THorizonOrigin::Clicks || Source.Corrected;
+}
+
+bool TSunMainForm1::HorizonEditsSettled() {
+    // A drawing under way is part of the edits.
+    if (UsingTool(*Drawing_) && HorizonUnsaved()) EndTool();
+    if (!HorizonUnsaved()) return true;
+    switch (Dialogs.SaveChanges(
+        QStringLiteral("The horizon drawn by clicks is not saved. Save it first?"))) {
+        case TSaveChoice::Save:
+            SaveHorizonClick();
+            return !HorizonUnsaved();
+        case TSaveChoice::Discard:
+            return true;
+        case TSaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+QString TSunMainForm1::SkyReadingText(double X, double Y) const {
+    // Pure geometry against the frame the chart last published.
+    const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
+    if (!Sky.OnSky) return {};
+    // The classic chart counts from south, west positive; a site chart as its scale does.
+    const double Azimuth = View.Site ? ShownCompass(Sky.Azimuth) : Sky.Azimuth;
+    return Latin1(" Solar elevation =" + FormatReal(Sky.Elevation, 6, 1) +
+                  "\xB0    Solar azimuth =" + FormatReal(Azimuth, 6, 1) + "\xB0 ");
+}
+
+void TSunMainForm1::Image1MouseMove(double X, double Y) {
+    const QString Reading = SkyReadingText(X, Y);
+    if (Reading.isEmpty()) {
+        ShowStatus(QStringLiteral(" "));
         return;
     }
     if (!View.Site) {
-        StatusBar->setText(Reading);
+        ShowStatus(Reading);
         return;
     }
     if (SunHereChart_ != View.Site) {
         SunHere_ = std::make_unique<TSunHereFinder>(*View.Site);
         SunHereChart_ = View.Site;
     }
-    StatusBar->setText(
-        Reading + QStringLiteral("   ") +
-        QString::fromStdString(SunHere_->Text(SunHere_->Find(Sky.Elevation, Sky.Azimuth))) +
-        QStringLiteral(" "));
+    const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
+    ShowStatus(Reading + QStringLiteral("   ") +
+               QString::fromStdString(SunHere_->Text(SunHere_->Find(Sky.Elevation, Sky.Azimuth))) +
+               QStringLiteral(" "));
 }

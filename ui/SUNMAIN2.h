@@ -27,6 +27,13 @@ class TStatusAnnouncer;
 class THorizonSketch;
 class TSolarAccessPanel;
 class TPhotoActions;
+class TChartTool;
+class THorizonDrawTool;
+class QTimer;
+
+// How long a status message stays: a reading or a tool's hint until the next one, a message of
+// something done (saved, cancelled) for a few seconds, then the current tool's hint again.
+enum class TStatusLife { Kept, Passing };
 
 // The window as designed, and its smallest size: every position set at creation comes from these,
 // and a larger window moves the buttons and the status line with its right and bottom edges.
@@ -61,7 +68,31 @@ class TSunMainForm1 : public QWidget {
     void SpeedButton1Click();
     void SpeedButton2Click();
     void ExitBtnClick();
+    // The read-out: the sky under the pointer, and on a site chart when the sun stands there.
     void Image1MouseMove(double X, double Y);
+    // The read-out's reading of the sky at X, Y: " Solar elevation = ...    Solar azimuth = ...° "
+    // (from south on the classic chart, compass degrees on a site chart); empty beside the sky.
+    QString SkyReadingText(double X, double Y) const;
+
+    // The one writer of the status line: shows Text and tells assistive technology. A Passing
+    // text gives way to the current tool's hint after a few seconds.
+    void ShowStatus(const QString& Text, TStatusLife Life = TStatusLife::Kept);
+    // Ends a Passing text now, as its timer does.
+    void EndPassingStatus();
+    // Runs the Passing text's end; idle while none shows.
+    QTimer* StatusTimer = nullptr;
+    // Tells assistive technology what the status line says.
+    TStatusAnnouncer* Announcer = nullptr;
+
+    // The chart's current tool: the read-out unless another was taken up.
+    TChartTool& Tool() const { return *Tool_; }
+    bool UsingTool(const TChartTool& Tool) const { return Tool_ == &Tool; }
+    // Makes Tool the current one (the one before it ends, kept), with its pointer and hint.
+    void TakeTool(TChartTool& Tool);
+    // The current tool ends, kept, and the read-out is current again.
+    void EndTool();
+    // The current tool stops, keeping nothing, and the read-out is current again.
+    void CancelTool();
 
     // The print job: the dialog, then one landscape page with the printed chart.
     void PrintChart();
@@ -97,7 +128,9 @@ class TSunMainForm1 : public QWidget {
     void DrawHorizonClick();
     void SaveHorizonClick();
     void ClearHorizonClick();
-    bool DrawingHorizon() const { return Sketch_ != nullptr; }
+    bool DrawingHorizon() const;
+    // Whether the horizon shown holds points drawn by clicks that no file holds yet.
+    bool HorizonUnsaved() const;
 
     // The Solar Access panel of a site chart, made when first opened; told of every redraw.
     TSolarAccessPanel* AccessPanel = nullptr;
@@ -106,27 +139,31 @@ class TSunMainForm1 : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    // Asks before unsaved horizon edits are lost.
+    void closeEvent(QCloseEvent* Event) override;
 
   private:
     // The latitude shown, degrees north: the site's on a site chart. ChartLatitude is set from it.
     double Latitude_ = 51.0;
     bool PrintJobRunning_ = false;
     // The print dialog, offering FileName for a PDF file, then Job on the printer it leaves; a
-    // failure is told, the status kept.
-    void RunPrintJob(const QString& FileName, const std::function<TPrintResult(QPrinter&)>& Job);
+    // failure is told, the status kept. Done, unless empty, starts the line that says where the
+    // job went.
+    void RunPrintJob(const QString& FileName, const std::function<TPrintResult(QPrinter&)>& Job,
+                     const QString& Done);
     QString PrintFileName_;  // what the last job offered
-    TStatusAnnouncer* Announcer_ = nullptr;
-    // The horizon being drawn by clicks; none outside Draw mode.
-    std::unique_ptr<THorizonSketch> Sketch_;
+    // The read-out, current when no other tool is; the horizon drawn by clicks.
+    std::unique_ptr<TChartTool> ReadOut_;
+    std::unique_ptr<THorizonDrawTool> Drawing_;
+    TChartTool* Tool_ = nullptr;
+    // The horizon last saved or loaded: edits beyond it are unsaved.
+    std::shared_ptr<const THorizonProfile> SavedHorizon_;
     // Places the controls for a client area of W x H, at least the designed one, and the chart
     // at the largest zoom the room beside them allows; true when the chart must be drawn again.
     bool LayOut(int32_t W, int32_t H);
     void ConnectChartMenu();
-    void EndHorizonDrawing(bool Keep);
-    void DropSketch();  // the drawing ends, its points kept or not by the caller
-    bool AddHorizonPoint(double X, double Y);
-    bool HandleDrawingKey(const QKeyEvent& Event);
-    QString DrawingHint() const;
+    // Asks to save unsaved horizon edits: false when the user would rather keep them here.
+    bool HorizonEditsSettled();
     // The gazetteer, read when the dialog first needs it; empty when it could not be read.
     const TGazetteer* Places();
     std::unique_ptr<TGazetteer> Places_;

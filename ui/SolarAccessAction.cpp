@@ -13,6 +13,7 @@ void TSunMainForm1::SolarAccessClick() {
     if (!AccessPanel) {
         AccessPanel = new TSolarAccessPanel(Dialogs, this);
         AccessPanel->PrintPage = [this](const TReportDrawing& Draw) { PrintReport(Draw); };
+        AccessPanel->Tell = [this](const QString& Done) { ShowStatus(Done, TStatusLife::Passing); };
     }
     AccessPanel->ChartChanged(View);
     if (First) {

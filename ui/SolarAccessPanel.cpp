@@ -310,10 +310,15 @@ void TSolarAccessPanel::Save(bool Report) {
     File.Surface = Surface();
     File.Weather = Weather_;
     const QString Error = SaveChartFile(QFileInfo(Path).absoluteFilePath(), File, View_);
-    if (!Error.isEmpty())
+    if (!Error.isEmpty()) {
         Dialogs_.Warning((Report ? QStringLiteral("The report was not saved: ")
                                  : QStringLiteral("The table was not saved: ")) +
                          Error);
+        return;
+    }
+    if (Tell)
+        Tell((Report ? QStringLiteral(" Report saved as ") : QStringLiteral(" Table saved as ")) +
+             WhereWritten(Path) + QStringLiteral(" "));
 }
 
 void TSolarAccessPanel::PrintReportClick() {

@@ -67,6 +67,8 @@ class TSolarAccessPanel : public QDialog {
 
     // Prints one landscape page through the window's print dialog; set by the window.
     std::function<void(const TReportDrawing&)> PrintPage;
+    // Says what was done (a file saved) in the window's status line; set by the window.
+    std::function<void(const QString&)> Tell;
 
   protected:
     void showEvent(QShowEvent* Event) override;

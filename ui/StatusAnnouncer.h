@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QAccessible>
+#include <QLabel>
+#include <QString>
 #include <QTimer>
-
-class QLabel;
 
 // Sets the status line's accessible name from its text.
 void UpdateStatusName(QLabel* Status);
@@ -20,11 +20,15 @@ class TStatusAnnouncer : public QTimer, public QAccessible::ActivationObserver {
 
     // The status text has just changed.
     void Changed() {
+        Told_ = Status_->text();  // shared, not copied
         if (Listening_) start();
     }
+    // The status text it was last told of.
+    const QString& Told() const { return Told_; }
     void accessibilityActiveChanged(bool Active) override;
 
   private:
     QLabel* Status_;
+    QString Told_;
     bool Listening_ = false;
 };

@@ -128,6 +128,17 @@ TWindowDialogs ModalDialogs(QWidget& Parent) {
     Dialogs.AccessFile = [&Parent](bool Report, const QString& Start) {
         return AskAccessFile(&Parent, Report, Start);
     };
+    Dialogs.SaveChanges = [&Parent](const QString& Question) {
+        switch (ShowMessage(Parent, QMessageBox::Question, Question,
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+            case QMessageBox::Save:
+                return TSaveChoice::Save;
+            case QMessageBox::Discard:
+                return TSaveChoice::Discard;
+            default:
+                return TSaveChoice::Cancel;
+        }
+    };
     Dialogs.Warning = [&Parent](const QString& Message) {
         ShowMessage(Parent, QMessageBox::Warning, Message, QMessageBox::Ok);
     };

@@ -20,6 +20,9 @@ struct TSaveTarget {
     TChartFile File;
 };
 
+// What to do with work that no file holds yet.
+enum class TSaveChoice { Save, Discard, Cancel };
+
 struct TWindowDialogs {
     // Shows the print dialog and answers whether to print.
     std::function<bool(QPrintDialog&)> Print;
@@ -39,6 +42,8 @@ struct TWindowDialogs {
     std::function<std::optional<double>(double Shown)> LandmarkAzimuth;
     // Asks Question, to be answered yes or no.
     std::function<bool(const QString& Question)> Ask;
+    // Asks Question about unsaved work: save it, discard it, or go back to it.
+    std::function<TSaveChoice(const QString& Question)> SaveChanges;
     // The weather file the Solar Access panel reads; empty when the user cancelled.
     std::function<QString(const QString& Start)> WeatherFile;
     // Where the panel saves its report (Report true) or its table; empty when the user cancelled.

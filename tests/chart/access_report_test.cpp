@@ -68,8 +68,9 @@ TAccessReport SampleReport() {
 TChartView BerlinView() {
     TChartView View;
     View.Site = std::make_shared<const TSiteChart>(SiteChartOf(Berlin));
-    View.Horizon = std::make_shared<const THorizonProfile>(
-        BuildHorizonProfile({{0, 5}, {100, 25}, {200, 30}, {300, 6}}).Profile);
+    THorizonProfile Skyline = BuildHorizonProfile({{0, 5}, {100, 25}, {200, 30}, {300, 6}}).Profile;
+    Skyline.SetSource({THorizonOrigin::File, "skyline.txt"});
+    View.Horizon = std::make_shared<const THorizonProfile>(Skyline);
     return View;
 }
 
@@ -174,7 +175,8 @@ TEST(AccessReportTexts, EveryPartOfTheReportOnce) {
     for (const std::string Part :
          {"Solar access for Berlin", "52.52\u00B0N 13.41\u00B0E", "Europe/Berlin, civil time",
           "2027", "clear sky (ASHRAE)", "tilt 30\u00B0, facing 180\u00B0 (S), albedo 0.20",
-          "tilt 38\u00B0, facing 180\u00B0 (S)", "96.4 %", "74.1 %", "hours are in CET/CEST"})
+          "tilt 38\u00B0, facing 180\u00B0 (S)", "96.4 %", "74.1 %",
+          "Sun paths and the horizon; hours are in CET/CEST", "horizon: skyline.txt"})
         EXPECT_EQ(TextsContaining(Ops, Part).size(), 1u) << Part;
     EXPECT_EQ(TextsContaining(Ops, "Helivar  (release ").size(), 1u);
 

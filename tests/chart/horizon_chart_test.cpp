@@ -15,6 +15,7 @@
 #include "report/SunHoursTable.h"
 #include "solar/M_Sonne.h"
 #include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 #include "tests/chart/TextLines.h"
 
 namespace {
@@ -108,6 +109,45 @@ TEST(ClassicSunHours, PolarDayAndNightAndEveryDay) {
     ASSERT_EQ(Year.size(), 366u);
     EXPECT_EQ(Year[1].substr(0, 8), "1,jan 1,");
     EXPECT_EQ(Year[365].substr(0, 11), "365,dec 31,");
+}
+
+std::vector<TOp> TextsWith(const std::string& Ops, const std::string& Part) {
+    std::vector<TOp> Found;
+    for (const TOp& Op : ParseOps(Ops))
+        if (Op.Is(TOpKind::Text) && Op.Text.find(Part) != std::string::npos) Found.push_back(Op);
+    return Found;
+}
+
+// A site chart names where its horizon came from in the corner opposite its hours, on the
+// screen and on paper; the classic chart, and a horizon that says nothing of its source, add no
+// text.
+TEST(HorizonOnTheChart, ASiteChartNamesItsHorizonsSource) {
+    SunPos.Init();
+    ChartLatitude = 51;
+    THorizonProfile Skyline = *Profile({{0, 5}, {100, 25}, {200, 30}, {300, 6}});
+    TChartView Site;
+    Site.Site = std::make_shared<const TSiteChart>(SiteChartOf(Berlin));
+    Site.Horizon = std::make_shared<const THorizonProfile>(Skyline);
+    EXPECT_TRUE(TextsWith(ScreenChartOps(Site), "horizon").empty());
+
+    Skyline.SetSource({THorizonOrigin::File, "skyline.txt"});
+    Site.Horizon = std::make_shared<const THorizonProfile>(Skyline);
+    for (const TChartLayout Layout : {TChartLayout::Polar, TChartLayout::Rectangular}) {
+        Site.Layout = Layout;
+        const std::vector<TOp> Screen = TextsWith(ScreenChartOps(Site), "horizon: skyline.txt");
+        ASSERT_EQ(Screen.size(), 1u);
+        // Right of the middle, on the bottom line, ending inside the 620 pixels: Arial at 10
+        // points on the screen averages some 5.6 pixels a character.
+        EXPECT_GT(Screen[0].X(), 310);
+        EXPECT_LT(Screen[0].X() + 5.6 * 20, 620);
+        EXPECT_EQ(Screen[0].Y(), 550 - 25);
+        EXPECT_EQ(TextsWith(PrintedChartOps(7000, 4950, Site), "horizon: skyline.txt").size(), 1u);
+    }
+
+    TChartView Classic;
+    Classic.Horizon = Site.Horizon;
+    EXPECT_TRUE(TextsWith(ScreenChartOps(Classic), "horizon").empty());
+    EXPECT_TRUE(TextsWith(PrintedChartOps(7000, 4950, Classic), "horizon").empty());
 }
 
 }  // namespace

@@ -271,14 +271,21 @@ TEST(HorizonTrace, SaysWhenItFindsNoSkyOrNothingButSky) {
 }
 
 TEST(HorizonTrace, WritesAHorizonFileNamingThePhoto) {
-    const THorizonProfileBuild Build = BuildHorizonProfile({{0, 5}, {90, 20.5}, {200, 3}});
-    const std::string Text = TracedHorizonText(Build.Profile, "sky/fisheye.jpg");
+    THorizonProfileBuild Build = BuildHorizonProfile({{0, 5}, {90, 20.5}, {200, 3}});
+    const auto Traced = [&](const char* Name) {
+        Build.Profile.SetSource({THorizonOrigin::Photo, Name});
+        return WriteHorizonText(Build.Profile);
+    };
+    const std::string Text = Traced("sky/fisheye.jpg");
     EXPECT_EQ(Text.rfind("# traced from sky/fisheye.jpg\n", 0), 0u);
     const THorizonRead Read = ReadHorizonText(Text, "traced.txt");
     ASSERT_EQ(Read.Error, "");
     EXPECT_EQ(Read.Profile.Points().size(), 3u);
     EXPECT_EQ(Read.Profile.ElevationAt(90), 20.5);
-    EXPECT_EQ(TracedHorizonText(Build.Profile, "a\nb").rfind("# traced from a?b\n", 0), 0u);
+    EXPECT_EQ(Traced("a\nb").rfind("# traced from a?b\n", 0), 0u);
+    // Corrected by clicks, it is no longer what the photo gave.
+    Build.Profile.SetSource({THorizonOrigin::Photo, "sky.jpg", true});
+    EXPECT_EQ(WriteHorizonText(Build.Profile).find("traced"), std::string::npos);
 }
 
 }  // namespace

@@ -120,9 +120,10 @@ TEST_F(LayoutMenuTest, TheSiteChartShowsTheTimesUnderThePointer) {
     Windows->StartWith(Start);
     EXPECT_EQ(Form->View.Layout, TChartLayout::Rectangular);
     EXPECT_TRUE(LayoutAction(TChartLayout::Rectangular)->isChecked());
+    // South, in the compass degrees of the site chart's scale.
     const QString Text = ReadOut(320, 265);
-    EXPECT_TRUE(Text.startsWith(Reading(u"  45.0", u"   0.0"))) << Text.toStdString();
-    EXPECT_GT(Text.size(), Reading(u"  45.0", u"   0.0").size()) << "no times";
+    EXPECT_TRUE(Text.startsWith(Reading(u"  45.0", u" 180.0"))) << Text.toStdString();
+    EXPECT_GT(Text.size(), Reading(u"  45.0", u" 180.0").size()) << "no times";
     EXPECT_EQ(ReadOut(20, 265), Q(u" "));
 
     // Back to the classic chart: still rectangular.

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -31,6 +33,7 @@
 #include "ui/ChartMenu.h"
 #include "ui/PhotoActions.h"
 #include "ui/SUNMAIN2.h"
+#include "ui/StatusAnnouncer.h"
 
 namespace {
 
@@ -101,7 +104,7 @@ TEST_F(PhotoMenuTest, FromPhotoLaysThePhotoUnderTheChartAndTracesTheHorizon) {
     const QColor Before = ChartAround(X, Y);
 
     PhotoPath = Write("street.jpg", StreetFisheye());
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
     ASSERT_NE(Form->View.Picture, nullptr);
     ASSERT_NE(Form->View.Horizon, nullptr);
@@ -115,27 +118,27 @@ TEST_F(PhotoMenuTest, FromPhotoLaysThePhotoUnderTheChartAndTracesTheHorizon) {
     EXPECT_NEAR(Building.blue(), 135, 8);
     EXPECT_GT(ChartAround(MirrorX, Y).blue(), 225);  // the sky on the west side
 
-    EXPECT_TRUE(Form->PhotoActions->PhotoMenu->isEnabled());
-    EXPECT_TRUE(Form->PhotoActions->HideShow->isChecked());
-    Form->PhotoActions->HideShow->trigger();
+    EXPECT_TRUE(Form->ChartMenu->PhotoMenu->isEnabled());
+    EXPECT_TRUE(Form->ChartMenu->ShowPhoto->isChecked());
+    Form->ChartMenu->ShowPhoto->trigger();
     EXPECT_EQ(Form->View.Picture, nullptr);
-    EXPECT_FALSE(Form->PhotoActions->HideShow->isChecked());
+    EXPECT_FALSE(Form->ChartMenu->ShowPhoto->isChecked());
     // Without the photo the traced horizon is filled light grey again.
     EXPECT_EQ(ChartAround(X, Y), QColor(0xE0, 0xE0, 0xE0));
-    Form->PhotoActions->HideShow->trigger();
+    Form->ChartMenu->ShowPhoto->trigger();
     EXPECT_EQ(Form->View.Picture, Form->PhotoActions->Picture());
 
     // Removed, the photo goes; the horizon traced from it stays for Draw to edit.
-    Form->PhotoActions->Remove->trigger();
+    Form->ChartMenu->RemovePhoto->trigger();
     EXPECT_EQ(Form->View.Picture, nullptr);
     EXPECT_EQ(Form->PhotoActions->Picture(), nullptr);
-    EXPECT_FALSE(Form->PhotoActions->PhotoMenu->isEnabled());
+    EXPECT_FALSE(Form->ChartMenu->PhotoMenu->isEnabled());
     EXPECT_NE(Form->View.Horizon, nullptr);
 }
 
 TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
     PhotoPath = Write("street.jpg", StreetFisheye());
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->View.Picture, nullptr);
     const auto Picture = Form->View.Picture;
     const auto Horizon = Form->View.Horizon;
@@ -164,7 +167,7 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
         Warnings.clear();
         PhotoPath = Write(C.Name, C.Bytes);
         Lens = C.Lens;
-        Form->PhotoActions->FromPhoto->trigger();
+        Form->ChartMenu->FromPhoto->trigger();
         if (C.Shown) {
             ASSERT_EQ(Warnings.size(), 1);
             EXPECT_TRUE(Warnings[0].contains(QString::fromLatin1(C.Shown)))
@@ -179,7 +182,7 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
     // Cancelled at the file dialog: nothing asked further, nothing changed.
     PhotoPath.clear();
     Lens = TPhotoLens::Panorama;
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     EXPECT_EQ(Form->View.Picture, Picture);
 }
 
@@ -193,14 +196,14 @@ TEST_F(PhotoMenuTest, AlignByDraggingAndByTheKeys) {
                                                                    .Cx = 300,
                                                                    .Cy = 300,
                                                                    .R = 280}));
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
     const TPhotoGeometry Start = Form->PhotoActions->Picture()->Geometry();
     const auto Now = [this] { return Form->PhotoActions->Picture()->Geometry(); };
     const double K = Start.Circle.R / 250;
 
-    Form->PhotoActions->Align->trigger();
-    EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
+    Form->ChartMenu->AlignPhoto->trigger();
+    EXPECT_TRUE(Form->ChartMenu->AlignPhoto->isChecked());
     EXPECT_TRUE(Form->StatusBar->text().contains(QStringLiteral("Esc undoes")));
     QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(275, 275));
     QTest::mouseMove(Form->Image1, QPoint(285, 270));
@@ -235,22 +238,22 @@ TEST_F(PhotoMenuTest, AlignByDraggingAndByTheKeys) {
 
     // Escape goes back to where the alignment started; the arrows step the latitude again.
     QTest::keyClick(Form, Qt::Key_Escape);
-    EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
+    EXPECT_FALSE(Form->ChartMenu->AlignPhoto->isChecked());
     EXPECT_NEAR(Now().Circle.Cx, Start.Circle.Cx, 1e-9);
     EXPECT_NEAR(Now().Azimuth, Start.Azimuth, 1e-9);
     QTest::keyClick(Form, Qt::Key_Up);
     EXPECT_EQ(ChartLatitude, LatitudeBefore + 1);
 
     // Enter keeps it.
-    Form->PhotoActions->Align->trigger();
+    Form->ChartMenu->AlignPhoto->trigger();
     QTest::keyClick(Form, Qt::Key_BracketRight);
     QTest::keyClick(Form, Qt::Key_Return);
-    EXPECT_FALSE(Form->PhotoActions->Align->isChecked());
+    EXPECT_FALSE(Form->ChartMenu->AlignPhoto->isChecked());
     QTest::keyClick(Form, Qt::Key_BracketRight);
     EXPECT_NEAR(Now().Azimuth, Start.Azimuth + 1, 1e-9);
 
     // Draw takes the chart over from an alignment under way, which it ends kept.
-    Form->PhotoActions->Align->trigger();
+    Form->ChartMenu->AlignPhoto->trigger();
     QTest::keyClick(Form, Qt::Key_BracketRight);
     Form->ChartMenu->DrawHorizon->trigger();
     EXPECT_TRUE(Form->DrawingHorizon());
@@ -262,7 +265,7 @@ TEST_F(PhotoMenuTest, AlignByDraggingAndByTheKeys) {
 // photo turns by 90 and the trace again has the skyline 90 degrees further round.
 TEST_F(PhotoMenuTest, ALandmarksAzimuthTurnsThePhotoAndTraceAgainFollows) {
     PhotoPath = Write("street.jpg", StreetFisheye());
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
     const double Rho = 250.0 * 66 / 90, Rad = M_PI / 180;
     const auto At = [&](double Compass) {
@@ -276,13 +279,26 @@ TEST_F(PhotoMenuTest, ALandmarksAzimuthTurnsThePhotoAndTraceAgainFollows) {
         Offered = Shown;
         return Typed;
     };
-    Form->PhotoActions->Landmark->trigger();
+    Form->ChartMenu->Landmark->trigger();
     QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, At(52));
     EXPECT_NEAR(Offered, 52, 0.5);
     EXPECT_EQ(Form->PhotoActions->Picture()->Geometry().Azimuth, 0);
+    // Said, and told to assistive technology as every message of the window is.
+    EXPECT_EQ(Form->StatusBar->text(), QStringLiteral(" Landmark cancelled "));
+    EXPECT_EQ(Form->Announcer->Told(), Form->StatusBar->text());
+    // Escape cancels a pick too; the pointer's place reads in the compass degrees typed.
+    Form->ChartMenu->Landmark->trigger();
+    const QPointF East = At(90);
+    QMouseEvent Move(QEvent::MouseMove, East, East, East, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(Form->Image1, &Move);
+    EXPECT_TRUE(Form->StatusBar->text().startsWith(QStringLiteral(" Landmark at compass 90.0")))
+        << Form->StatusBar->text().toStdString();
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(Form->Announcer->Told(), QStringLiteral(" Landmark cancelled "));
 
     Typed = 142;
-    Form->PhotoActions->Landmark->trigger();
+    Form->ChartMenu->Landmark->trigger();
     QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, At(52));
     const double Turn = 142 - Offered;
     EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, Turn, 1e-9);
@@ -291,7 +307,7 @@ TEST_F(PhotoMenuTest, ALandmarksAzimuthTurnsThePhotoAndTraceAgainFollows) {
     EXPECT_GT(ChartAround(At(52).x(), At(52).y()).blue(), 225);
 
     const auto Before = Form->View.Horizon;
-    Form->PhotoActions->TraceAgain->trigger();
+    Form->ChartMenu->TraceAgain->trigger();
     ASSERT_NE(Form->View.Horizon, nullptr);
     EXPECT_NE(Form->View.Horizon, Before);
     for (const double Compass : {150.0, 260.0, 330.0, 20.0}) {
@@ -307,7 +323,7 @@ TEST_F(PhotoMenuTest, APhotoWithNoBorderOpensToBeAlignedByHand) {
     PhotoPath = Write(
         "cut.jpg", RenderSkyPhoto(Street(false),
                                   {.Width = 800, .Height = 600, .Cx = 400, .Cy = 300, .R = 600}));
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_EQ(Warnings.size(), 1);
     EXPECT_TRUE(Warnings[0].startsWith(QStringLiteral("cut.jpg: "))) << Warnings[0].toStdString();
     EXPECT_TRUE(Warnings[0].contains(QStringLiteral("by hand")));
@@ -317,22 +333,22 @@ TEST_F(PhotoMenuTest, APhotoWithNoBorderOpensToBeAlignedByHand) {
     EXPECT_EQ(Circle.Cx, 400);
     EXPECT_EQ(Circle.Cy, 300);
     EXPECT_EQ(Circle.R, 300);
-    EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
+    EXPECT_TRUE(Form->ChartMenu->AlignPhoto->isChecked());
 }
 
 // Trace Again with the circle grown past the photo is refused with the photo's size, the traced
 // horizon kept; a photo of sky alone traces the open horizon, and says so, both times.
 TEST_F(PhotoMenuTest, TraceAgainSaysWhatTheTraceFoundAndKeepsTheHorizonOnAFault) {
     PhotoPath = Write("street.jpg", StreetFisheye());
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->View.Horizon, nullptr);
     const auto Traced = Form->View.Horizon;
-    Form->PhotoActions->Align->trigger();
+    Form->ChartMenu->AlignPhoto->trigger();
     // 280 x 1.01^60 is 509, more than sqrt(2 x 600 x 600 / pi), 479: not half the disc on it.
     for (int I = 0; I < 60; ++I) QTest::keyClick(Form, Qt::Key_Plus);
     QTest::keyClick(Form, Qt::Key_Return);
     Warnings.clear();
-    Form->PhotoActions->TraceAgain->trigger();
+    Form->ChartMenu->TraceAgain->trigger();
     ASSERT_EQ(Warnings.size(), 1);
     EXPECT_TRUE(Warnings[0].contains(QStringLiteral("not lie mostly within the photo (600 x 600")))
         << Warnings[0].toStdString();
@@ -342,14 +358,14 @@ TEST_F(PhotoMenuTest, TraceAgainSaysWhatTheTraceFoundAndKeepsTheHorizonOnAFault)
     PhotoPath =
         Write("clear.jpg",
               RenderSkyPhoto({}, {.Width = 600, .Height = 600, .Cx = 300, .Cy = 300, .R = 280}));
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_EQ(Warnings.size(), 1);
     EXPECT_TRUE(Warnings[0].contains(QStringLiteral("clear.jpg: "))) << Warnings[0].toStdString();
     EXPECT_TRUE(Warnings[0].contains(QStringLiteral("the horizon is open")));
     ASSERT_NE(Form->View.Horizon, nullptr);
     for (const double Compass : {0.0, 57.0, 170.0, 250.0})
         EXPECT_NEAR(Form->View.Horizon->ElevationAt(Compass), 0, 0.5) << Compass;
-    Form->PhotoActions->TraceAgain->trigger();
+    Form->ChartMenu->TraceAgain->trigger();
     ASSERT_EQ(Warnings.size(), 2);
     EXPECT_TRUE(Warnings[1].contains(QStringLiteral("the horizon is open")));
 }
@@ -358,7 +374,7 @@ TEST_F(PhotoMenuTest, TraceAgainSaysWhatTheTraceFoundAndKeepsTheHorizonOnAFault)
 // on, it is the user's and saved plain.
 TEST_F(PhotoMenuTest, SaveHorizonNamesThePhotoItWasTracedFrom) {
     PhotoPath = Write("street.jpg", StreetFisheye());
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->View.Horizon, nullptr);
     const QString Saved = Dir.filePath(QStringLiteral("horizon.txt"));
     Form->Dialogs.HorizonFile = [&](bool, const QString&) { return Saved; };
@@ -406,9 +422,9 @@ TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
 
     // Greyed on the classic chart, and on a site chart for a photo that tells no time.
     PhotoPath = Write("sun.jpg", Tagged);
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
-    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    EXPECT_FALSE(Form->ChartMenu->SunAtPhotoTime->isEnabled());
     const std::optional<TChartZone> Zone = LookUpZone("Europe/Berlin").Zone;
     ASSERT_TRUE(Zone);
     TSiteChartSettings Settings{.Site = Berlin, .PlaceName = {}, .Zone = *Zone, .Year = 2026};
@@ -416,16 +432,16 @@ TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
     Site.Site = std::make_shared<const TSiteChart>(Settings);
     Form->ShowView(Site);
     Form->PhotoActions->Update();
-    EXPECT_TRUE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    EXPECT_TRUE(Form->ChartMenu->SunAtPhotoTime->isEnabled());
     EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, 0, 1e-9);
 
-    Form->PhotoActions->SunAtPhotoTime->trigger();
+    Form->ChartMenu->SunAtPhotoTime->trigger();
     EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
     EXPECT_NEAR(Form->PhotoActions->Picture()->Geometry().Azimuth, 20, 1);
 
     PhotoPath = Write("street.jpg", StreetFisheye());
-    Form->PhotoActions->FromPhoto->trigger();
-    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    Form->ChartMenu->FromPhoto->trigger();
+    EXPECT_FALSE(Form->ChartMenu->SunAtPhotoTime->isEnabled());
 }
 
 // The place the photo's EXIF states (52 30' N, 13 15' W) is asked about; refused, the chart stays
@@ -433,7 +449,7 @@ TEST_F(PhotoMenuTest, SunAtPhotoTimeTurnsThePhotoOntoTheSun) {
 TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
     PhotoPath = Write("placed.jpg", WithExif(StreetFisheye(), TakenAtFiftyTwoThirtyNorth));
     const double Latitude = ChartLatitude;
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->View.Picture, nullptr);
     ASSERT_EQ(Questions.size(), 1);
     EXPECT_TRUE(Questions[0].contains(QStringLiteral("52.5000 N, 13.2500 W")))
@@ -443,7 +459,7 @@ TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
     EXPECT_EQ(ChartLatitude, Latitude);
 
     Answer = true;
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_EQ(Questions.size(), 2);
     ASSERT_NE(Form->View.Site, nullptr);
     const TSiteChartSettings& Site = Form->View.Site->Settings();
@@ -462,7 +478,7 @@ TEST_F(PhotoMenuTest, ACaptureYearOutsideTheChartsYearsIsNotUsed) {
                           Exif["Exif.Photo.DateTimeOriginal"] = "9999:06:21 12:30:05";
                       }));
     Answer = true;
-    Form->PhotoActions->FromPhoto->trigger();
+    Form->ChartMenu->FromPhoto->trigger();
     ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
     ASSERT_EQ(Questions.size(), 1);
     EXPECT_TRUE(Questions[0].contains(QStringLiteral("9999 lies outside 1900 to 2100")))
@@ -470,19 +486,19 @@ TEST_F(PhotoMenuTest, ACaptureYearOutsideTheChartsYearsIsNotUsed) {
     ASSERT_NE(Form->View.Site, nullptr);
     EXPECT_EQ(Form->View.Site->Settings().Year, CurrentUtcYear());
     Form->PhotoActions->Update();
-    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
+    EXPECT_FALSE(Form->ChartMenu->SunAtPhotoTime->isEnabled());
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until
 // a photo is open. Names for assistive technology are checked with every menu's.
 TEST_F(PhotoMenuTest, FromPhotoIsInTheHorizonMenuAndThePhotoMenuBesideIt) {
-    EXPECT_TRUE(Form->ChartMenu->HorizonMenu->actions().contains(Form->PhotoActions->FromPhoto));
+    EXPECT_TRUE(Form->ChartMenu->HorizonMenu->actions().contains(Form->ChartMenu->FromPhoto));
     const QList<QAction*> Items = Form->ChartMenu->Menu->actions();
     const qsizetype Horizon = Items.indexOf(Form->ChartMenu->HorizonMenu->menuAction());
     ASSERT_GE(Horizon, 0);
     ASSERT_LT(Horizon + 1, Items.size());
-    EXPECT_EQ(Items[Horizon + 1], Form->PhotoActions->PhotoMenu->menuAction());
-    EXPECT_FALSE(Form->PhotoActions->PhotoMenu->isEnabled());
+    EXPECT_EQ(Items[Horizon + 1], Form->ChartMenu->PhotoMenu->menuAction());
+    EXPECT_FALSE(Form->ChartMenu->PhotoMenu->isEnabled());
 }
 
 }  // namespace

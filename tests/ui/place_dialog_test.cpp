@@ -360,12 +360,13 @@ TEST_F(PlaceDialogTest, OnASiteChartTheReadOutTellsWhenTheSunIsUnderThePointer) 
         QTest::keyClick(D.PlaceEdit, Qt::Key_Return);
     }));
     // The site chart's CSV has the sun on 21 April 2027 at 09:00 CEST at apparent elevation
-    // 26.6788° and azimuth -73.8460°; a pixel away from it the time is within a few minutes.
+    // 26.6788° and azimuth -73.8460° from south, compass 106.154°; a pixel away from it the time
+    // is within a few minutes.
     PointAt(*Form, 26.6788, -73.8460);
     const QString Text = Form->StatusBar->text();
     EXPECT_TRUE(QRegularExpression(
                     QStringLiteral(
-                        "^ Solar elevation =  26\\.\\d\u00B0    Solar azimuth = -7[34]\\.\\d\u00B0 "
+                        "^ Solar elevation =  26\\.\\d\u00B0    Solar azimuth = 10[56]\\.\\d\u00B0 "
                         "   sun here 2[012] Apr 0[89]:\\d\\d, 2[0-4] Aug 09:\\d\\d CEST $"))
                     .match(Text)
                     .hasMatch())

@@ -245,14 +245,14 @@ int main(int argc, char** argv) {
             return QString::fromLocal8Bit(argv[2]);
         };
         MainForm.Dialogs.PhotoLens = [] { return TPhotoLens::Equisolid; };
-        MainForm.PhotoActions->FromPhoto->trigger();
+        MainForm.ChartMenu->FromPhoto->trigger();
         QTest::mouseMove(MainForm.Image1, PixelOf(60, 20));
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo.png"))) && Ok;
         // The alignment under way on the polar chart: the circle's centre held and dragged, the
         // hint on the status line.
         MainForm.ChartMenu->Layouts->actions().value(0)->trigger();
-        MainForm.PhotoActions->Align->trigger();
+        MainForm.ChartMenu->AlignPhoto->trigger();
         QTest::mousePress(MainForm.Image1, Qt::LeftButton, {}, QPoint(275, 275));
         QTest::mouseMove(MainForm.Image1, QPoint(305, 260));
         QTest::qWait(300);
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
         QTest::mouseMove(MainForm.Image1, QPoint(275, 275));
         QTest::mouseRelease(MainForm.Image1, Qt::LeftButton, {}, QPoint(275, 275));
         QTest::keyClick(&MainForm, Qt::Key_Return);
-        MainForm.PhotoActions->TraceAgain->trigger();
+        MainForm.ChartMenu->TraceAgain->trigger();
         QTest::qWait(300);
         Ok = MainForm.grab().save(Out.filePath(QStringLiteral("photo-traced.png"))) && Ok;
         MainForm.ChartMenu->DrawHorizon->trigger();
