@@ -24,6 +24,14 @@ std::string Joined(const std::vector<std::string>& Names) {
     return Out;
 }
 
+// "12-30", as --dates takes it.
+std::string MonthDayText(const TCivilDate& Date) {
+    const auto Two = [](int Value) {
+        return std::string(Value < 10 ? "0" : "") + std::to_string(Value);
+    };
+    return Two(Date.Month) + "-" + Two(Date.Day);
+}
+
 std::string Number(double Value, int Decimals) {
     char Buffer[64];
     const auto Result =
@@ -168,6 +176,19 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
             Result.Error = "bad dates: " + std::to_string(Year) + " has no 29 February";
             return Result;
         }
+    }
+    // A date the clock skips is no day: asked for, it is refused; of the default dates, its
+    // curve is left out and said so.
+    const TChartClock Clock(*Zone.Value, Year, Request.Clock);
+    for (const TLabelledDate& Day : Dates) {
+        if (Clock.HasDate(Day.Date)) continue;
+        const std::string Skipped = Zone.Value->Name() + "'s clock skips " +
+                                    MonthDayText(Day.Date) + " in " + std::to_string(Year);
+        if (!Request.Dates.empty()) {
+            Result.Error = "bad dates: " + Skipped;
+            return Result;
+        }
+        Result.Notes.push_back("no " + Day.Label + " curve: " + Skipped);
     }
 
     TSiteChartSettings Settings{Site, PlaceName,     *Zone.Value,
