@@ -10,6 +10,7 @@
 #include "HorizonTrace.h"
 #include "ImageCircle.h"
 #include "PhotoRead.h"
+#include "QuotedText.h"
 #include "U_Mathe.h"
 
 namespace {
@@ -51,11 +52,11 @@ std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, boo
         const double W = Read.Image.Width, H = Read.Image.Height;
         Geometry.Circle = {W / 2, H / 2, std::min(W, H) / 2};
         Result.CircleGuessed = true;
-        Result.Notice = Result.PhotoName + ": " + Found.Error;
+        Result.Notice = ShownName(Result.PhotoName) + ": " + Found.Error;
         return {};
     }
     if (!Found.Error.empty())
-        return *Options.Photo + ": " + Found.Error + " (--photo-circle CX,CY,R)";
+        return ShownName(*Options.Photo) + ": " + Found.Error + " (--photo-circle CX,CY,R)";
     Geometry.Circle = Found.Circle;
     return {};
 }
@@ -106,7 +107,7 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
     // A guessed circle may trace nothing until it is aligned.
     if (!Trace.Error.empty() && !Result.CircleGuessed) {
-        Result.Error = *Options.Photo + ": " + Trace.Error;
+        Result.Error = ShownName(*Options.Photo) + ": " + Trace.Error;
         return Result;
     }
     Result.Profile = std::move(Trace.Profile);

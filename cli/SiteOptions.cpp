@@ -20,7 +20,7 @@ std::optional<double> ParseDegrees(std::string_view Text, double Limit) {
 
 std::string Joined(const std::vector<std::string>& Names) {
     std::string Out;
-    for (const std::string& Name : Names) Out += (Out.empty() ? "" : ", ") + Name;
+    for (const std::string& Name : Names) Out += (Out.empty() ? "" : ", ") + ShownName(Name);
     return Out;
 }
 
@@ -108,7 +108,7 @@ TSiteResolution ResolveSiteChart(const TChartOptions& Options, const TGazetteer&
         Request.PlaceName = Places.Label(*Request.Place);
         if (Found.size() > 1)
             Notes.push_back(Quoted(*Options.Place) + " names " + std::to_string(Found.size()) +
-                            " places; taking " + Places.OwnLabel(*Request.Place));
+                            " places; taking " + ShownName(Places.OwnLabel(*Request.Place)));
     }
     if (Options.LatitudeGiven) Request.Latitude = Options.Latitude;
     Request.Longitude = Options.Longitude;
@@ -153,8 +153,8 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
         }
         ZoneName = Nearest.Place->Zone;
         Result.Notes.push_back("zone " + ZoneName + ", of the nearest place " +
-                               Places.Label(*Nearest.Place) + " (" + Number(Nearest.DistanceKm, 0) +
-                               " km away); --zone sets another");
+                               ShownName(Places.Label(*Nearest.Place)) + " (" +
+                               Number(Nearest.DistanceKm, 0) + " km away); --zone sets another");
     }
     TFieldValue<TChartZone> Zone = ParseZoneField(ZoneName);
     if (!Zone.Value) {

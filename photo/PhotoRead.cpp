@@ -8,6 +8,7 @@
 #include "ImageHeader.h"
 #include "PhotoReadJpeg.h"
 #include "PhotoReadPng.h"
+#include "QuotedText.h"
 #include "RegularFile.h"
 
 namespace {
@@ -57,7 +58,7 @@ cv::Mat Oriented(cv::Mat Stored, int32_t Orientation) {
 
 TPhotoRead Fault(const std::string& Name, const std::string& What) {
     TPhotoRead Read;
-    Read.Error = Name + ": " + What;
+    Read.Error = ShownName(Name) + ": " + What;
     return Read;
 }
 
