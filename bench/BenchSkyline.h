@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 inline THorizonProfile BenchSkyline() {
     std::vector<THorizonPoint> Points;

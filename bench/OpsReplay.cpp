@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OpsReplay.h"
+#include "bench/OpsReplay.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "OpsReader.h"
+#include "testsupport/OpsReader.h"
 
 class QPainter;
 

@@ -8,12 +8,12 @@
 #include <QDoubleSpinBox>
 #include <memory>
 
-#include "BenchSkyline.h"
-#include "HelivarOptions.h"
-#include "MonthBarsView.h"
-#include "ProgramWindows.h"
-#include "SUNMAIN2.h"
-#include "SolarAccessPanel.h"
+#include "bench/BenchSkyline.h"
+#include "ui/HelivarOptions.h"
+#include "ui/MonthBarsView.h"
+#include "ui/ProgramWindows.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
-#include "BenchSkyline.h"
-#include "CompassAzimuth.h"
-#include "HorizonProfile.h"
-#include "M_Sonne.h"
-#include "SunHours.h"
+#include "bench/BenchSkyline.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/SunHours.h"
+#include "solar/CompassAzimuth.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

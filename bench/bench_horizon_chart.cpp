@@ -9,12 +9,12 @@
 #include <cmath>
 #include <memory>
 
-#include "ChartClock.h"
-#include "HorizonProfile.h"
-#include "PainterImage.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SunHoursTable.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "horizon/HorizonProfile.h"
+#include "qt/PainterImage.h"
+#include "report/SunHoursTable.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "BenchSkyline.h"
-#include "ChartClock.h"
-#include "HorizonProfile.h"
-#include "LocalYear.h"
-#include "SiteDayHours.h"
-#include "SkySamples.h"
-#include "SolarAccess.h"
-#include "WeatherFile.h"
+#include "bench/BenchSkyline.h"
+#include "clock/ChartClock.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/SiteDayHours.h"
+#include "irradiance/SkySamples.h"
+#include "irradiance/SolarAccess.h"
+#include "irradiance/WeatherFile.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // The sun model and the chart geometry, without pixels.
 #include <benchmark/benchmark.h>
 
-#include "ChartPlan.h"
-#include "M_Sonne.h"
-#include "PrintedChart.h"
-#include "RecordingCanvas.h"
-#include "ScreenChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/PrintedChart.h"
+#include "chart/RecordingCanvas.h"
+#include "chart/ScreenChart.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The horizon traced from a 12-megapixel fisheye photo (4000 x 3000, the circle 1450 pixels
 // across its radius): decoding the JPEG, finding the image circle, the trace itself. The target
-// is the circle and the trace together within 1 s.
+// is the circle and the trace together within 1 s. Then the small files that would cost more
+// than they are worth.
 #include <benchmark/benchmark.h>
 
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SyntheticSky.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 
@@ -45,6 +47,25 @@ void BM_TraceHorizon12MP(benchmark::State& State) {
         benchmark::DoNotOptimize(TraceHorizon(Photo(), Geometry).Elevations.size());
 }
 BENCHMARK(BM_TraceHorizon12MP)->Unit(benchmark::kMillisecond);
+
+// Each small hostile file refused, or read within the budget, and the costliest a small file may
+// be: the target is any file of at most 1 MB decoded or refused within 2 s (its memory, within
+// 300 MB, is measured by scripts/bench-memory.sh).
+void BM_DecodeSmallFile(benchmark::State& State, const THostilePhoto& Photo) {
+    for (auto _ : State) benchmark::DoNotOptimize(DecodePhoto(Photo.Bytes, Photo.Name).Image.Width);
+    State.SetLabel(std::to_string(Photo.Bytes.size() / 1024) + " KB");
+}
+
+const bool Registered = [] {
+    static std::vector<THostilePhoto> Photos = HostilePhotos();
+    for (THostilePhoto& Photo : CostliestPhotos()) Photos.push_back(std::move(Photo));
+    for (const THostilePhoto& Photo : Photos)
+        benchmark::RegisterBenchmark((std::string("BM_DecodeSmallFile/") + Photo.Name).c_str(),
+                                     BM_DecodeSmallFile, std::cref(Photo))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    return true;
+}();
 
 }  // namespace
 

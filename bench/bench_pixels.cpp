@@ -7,14 +7,14 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "ChartOps.h"
-#include "ChartPlan.h"
-#include "M_Sonne.h"
-#include "OpsReplay.h"
-#include "PainterImage.h"
-#include "PrintJob.h"
-#include "RecordingCanvas.h"
-#include "ScreenChart.h"
+#include "bench/OpsReplay.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartPlan.h"
+#include "chart/RecordingCanvas.h"
+#include "chart/ScreenChart.h"
+#include "qt/PainterImage.h"
+#include "qt/PrintJob.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

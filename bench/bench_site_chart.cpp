@@ -9,17 +9,17 @@
 #include <QPainter>
 #include <memory>
 
-#include "ChartClock.h"
-#include "ChartPlan.h"
-#include "ChartUnderlay.h"
-#include "ImageCircle.h"
-#include "M_Sonne.h"
-#include "PainterImage.h"
-#include "PhotoPicture.h"
-#include "PhotoRead.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SyntheticSky.h"
+#include "chart/ChartPlan.h"
+#include "chart/ChartUnderlay.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoPicture.h"
+#include "photo/PhotoRead.h"
+#include "qt/PainterImage.h"
+#include "solar/M_Sonne.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include "SiteSun.h"
-#include "SunYearNodes.h"
+#include "solar/SiteSun.h"
+#include "solar/SunYearNodes.h"
 
 namespace {
 

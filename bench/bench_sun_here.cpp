@@ -4,8 +4,8 @@
 // per chart.
 #include <benchmark/benchmark.h>
 
-#include "SiteChart.h"
-#include "SunHere.h"
+#include "chart/SiteChart.h"
+#include "chart/SunHere.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <memory>
 #include <thread>
 
-#include "About.h"
-#include "ChartImage.h"
-#include "ChartPlan.h"
-#include "ProgramIcon.h"
-#include "ProgramWindows.h"
-#include "SUNMAIN2.h"
+#include "chart/ChartPlan.h"
+#include "qt/ChartImage.h"
+#include "ui/About.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramWindows.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

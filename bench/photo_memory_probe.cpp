@@ -3,7 +3,9 @@
 // 12-megapixel fisheye JPEG, `photo-memory-probe trace FILE` reads it, finds its circle and
 // traces its horizon, as the program does with a photo it is given; `photo-memory-probe
 // make-big FILE` writes an 80-megapixel photo (JPEG or PNG as FILE ends) and `photo-memory-probe
-// read FILE` only reads a photo, printing the size it was read at.
+// read FILE` only reads a photo, printing the size it was read at; `photo-memory-probe
+// make-hostile FOLDER` writes the small hostile and costliest files of HostilePhotos.h into
+// FOLDER.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SyntheticSky.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/SyntheticSky.h"
 
 int main(int Argc, char** Argv) {
     const std::string Mode = Argc == 3 ? Argv[1] : "";
@@ -46,6 +49,14 @@ int main(int Argc, char** Argv) {
                    ? 0
                    : 1;
     }
+    if (Mode == "make-hostile") {
+        std::vector<THostilePhoto> Photos = HostilePhotos();
+        for (THostilePhoto& Photo : CostliestPhotos()) Photos.push_back(std::move(Photo));
+        for (const THostilePhoto& Photo : Photos)
+            std::ofstream(std::string(Argv[2]) + "/" + Photo.Name, std::ios::binary)
+                .write(Photo.Bytes.data(), std::streamsize(Photo.Bytes.size()));
+        return 0;
+    }
     if (Mode == "read") {
         const TPhotoRead Read = ReadPhoto(Argv[2]);
         if (!Read.Error.empty()) return std::cerr << Read.Error << "\n", 1;
@@ -66,6 +77,6 @@ int main(int Argc, char** Argv) {
         std::printf("%zu points\n", Trace.Profile.Points().size());
         return 0;
     }
-    std::cerr << "usage: photo-memory-probe make|trace|make-big|read FILE\n";
+    std::cerr << "usage: photo-memory-probe make|trace|make-big|make-hostile|read FILE\n";
     return 2;
 }

@@ -9,13 +9,7 @@
 #include <string>
 #include <vector>
 
-// A colour as 0x00BBGGRR.
-using TColor = uint32_t;
-
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clRed = 0x0000FF;
+#include "sky/SkyColour.h"
 
 enum class TFontStyle { Regular, Bold };
 
@@ -38,14 +32,6 @@ struct TBrush {
     TColor Color = clWhite;  // solid
     // Nothing filled: boxes and polygons outlined only, text cells left unpainted.
     bool Hollow = false;
-};
-
-// Pixels drawn stretched over a box: rows top to bottom, pixels left to right, each 0xAABBGGRR
-// with A 0 for transparent and 255 for opaque.
-struct TRaster {
-    int32_t Width = 0;
-    int32_t Height = 0;
-    std::vector<uint32_t> Pixels;
 };
 
 struct TFont {

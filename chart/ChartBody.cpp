@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartBody.h"
+#include "chart/ChartBody.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "CompassAzimuth.h"
-#include "HorizonProfile.h"
-#include "RectangularGrid.h"
-#include "RectangularSky.h"
-#include "SiteChart.h"
-#include "SkyScales.h"
-#include "U_Mathe.h"
+#include "chart/RectangularGrid.h"
+#include "chart/SiteChart.h"
+#include "chart/SkyScales.h"
+#include "horizon/HorizonProfile.h"
+#include "sky/RectangularSky.h"
+#include "solar/CompassAzimuth.h"
+#include "solar/U_Mathe.h"
 
 TChartTitles ClassicChartTitles(std::string Place) {
     return {std::move(Place), "hours are in ", "local solar time", TTextEncoding::Latin1};
@@ -21,20 +21,9 @@ TChartTitles SiteChartTitles(const TSiteChart& Chart) {
     return {Chart.TitleText(), Chart.HoursText(), Chart.ZoneYearText(), TTextEncoding::Utf8};
 }
 
-TSkyMapping PlacementMapping(const TChartPlacement& Placement) {
-    if (Placement.Layout == TChartLayout::Rectangular)
-        return RectangularMapping(Placement.Plot, Placement.Latitude);
-    return PolarMapping(Placement.Frame, Placement.Projection);
-}
-
 TSkyPoint HourLabelAt(const TChartPlacement& Pl, TIntPoint D, int32_t PoleY) {
     if (Pl.Layout == TChartLayout::Rectangular) return {D.X - 8.0, D.Y - 18.0};
     return HourLabelPoint(D, PoleY, Pl.Frame);
-}
-
-TIntPoint ToDevice(const TChartPlacement& Placement, TSkyPoint P) {
-    return {Round((Placement.OriginX + P.X) * Placement.Scale),
-            Round((Placement.OriginY + P.Y) * Placement.Scale)};
 }
 
 namespace {

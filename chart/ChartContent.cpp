@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartContent.h"
+#include "chart/ChartContent.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "M_Sonne.h"
-#include "SiteChart.h"
-#include "SiteChartCurves.h"
-#include "SkyScales.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCurves.h"
+#include "chart/SkyScales.h"
+#include "horizon/HorizonProfile.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

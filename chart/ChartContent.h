@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "ChartBody.h"
-#include "ChartView.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartView.h"
 
 // What View asks of Placement beyond its frame: the rectangular layout on Plot; and on a site chart
 // or a rectangular one the boxes labels keep clear of (Reserved) and the box they stay in (Page on

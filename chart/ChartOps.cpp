@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartOps.h"
+#include "chart/ChartOps.h"
 
-#include "PrintedChart.h"
-#include "RecordingCanvas.h"
-#include "ScreenChart.h"
+#include "chart/PrintedChart.h"
+#include "chart/RecordingCanvas.h"
+#include "chart/ScreenChart.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ChartView.h"
+#include "chart/ChartView.h"
 
 // The screen chart for ChartLatitude and View, in image pixels.
 std::string ScreenChartOps(const TChartView& View = {});

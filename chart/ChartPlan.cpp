@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartPlan.h"
+#include "chart/ChartPlan.h"
 
 #include <cmath>
 
-#include "M_Sonne.h"
-#include "U_Mathe.h"
+#include "solar/M_Sonne.h"
+#include "solar/U_Mathe.h"
 
 double ChartLatitude = 51.0;
 

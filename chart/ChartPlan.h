@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "SkyMapping.h"
-#include "SkyProjection.h"
+#include "chart/Canvas.h"
+#include "sky/SkyMapping.h"
+#include "sky/SkyProjection.h"
 
 class TSunPosition;
 

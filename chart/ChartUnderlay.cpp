@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartUnderlay.h"
+#include "chart/ChartUnderlay.h"
 
 #include <algorithm>
 #include <cmath>

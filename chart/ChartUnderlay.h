@@ -3,9 +3,9 @@
 // chart's background.
 #pragma once
 
-#include "ChartBody.h"
-#include "ChartView.h"
-#include "SkyPicture.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartView.h"
+#include "sky/SkyPicture.h"
 
 // Raster pixels per chart unit at most: paper's fine scales get a raster this fine, no finer.
 inline constexpr double MaxPicturePixelsPerUnit = 3;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "SkyMapping.h"
-#include "SkyProjection.h"
+#include "sky/SkyMapping.h"
+#include "sky/SkyProjection.h"
 
 class THorizonProfile;
 class TSiteChart;

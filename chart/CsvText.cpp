@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CsvText.h"
+#include "chart/CsvText.h"
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 std::string CsvNumber(double Value) {
     std::string Text = FormatReal(Value, 1, 4);

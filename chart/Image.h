@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Canvas.h"
+#include "chart/Canvas.h"
 
 class TImage {
   public:

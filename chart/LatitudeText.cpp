@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LatitudeText.h"
+#include "chart/LatitudeText.h"
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 std::string HemisphereText(double Latitude, int32_t Width, int32_t Decimals, const char* North,
                            const char* South) {

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintedChart.h"
+#include "chart/PrintedChart.h"
 
 #include <string>
 #include <vector>
 
-#include "ChartBody.h"
-#include "ChartContent.h"
-#include "ChartPlan.h"
-#include "ChartUnderlay.h"
-#include "LatitudeText.h"
-#include "M_Sonne.h"
-#include "Release.h"
-#include "SiteChart.h"
-#include "SiteChartCurves.h"
-#include "U_Mathe.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartContent.h"
+#include "chart/ChartPlan.h"
+#include "chart/ChartUnderlay.h"
+#include "chart/LatitudeText.h"
+#include "chart/Release.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCurves.h"
+#include "solar/M_Sonne.h"
+#include "solar/U_Mathe.h"
 
 const char* const PrintedFooterCredit = "by the Helivar authors";
 

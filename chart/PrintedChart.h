@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Canvas.h"
-#include "ChartBody.h"
-#include "ChartView.h"
+#include "chart/Canvas.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartView.h"
 
 // The page is planned as a grid of 700 x 550 chart units from the printable area's top-left
 // corner; the frame of 600 x 500 units stands at (PrintLeft, PrintTop) on it.

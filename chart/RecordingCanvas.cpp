@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordingCanvas.h"
+#include "chart/RecordingCanvas.h"
 
 #include <charconv>
 

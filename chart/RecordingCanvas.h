@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Canvas.h"
-#include "Image.h"
+#include "chart/Canvas.h"
+#include "chart/Image.h"
 
 class TRecordingCanvas : public TCanvas {
   public:

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RectangularGrid.h"
+#include "chart/RectangularGrid.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "ChartBody.h"
-#include "HorizonProfile.h"
-#include "RectangularSky.h"
-#include "TextExtent.h"
+#include "chart/ChartPlacement.h"
+#include "chart/TextExtent.h"
+#include "horizon/HorizonProfile.h"
+#include "sky/RectangularSky.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Canvas.h"
+#include "chart/Canvas.h"
 
 class THorizonProfile;
 struct TChartPlacement;

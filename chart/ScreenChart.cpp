@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScreenChart.h"
+#include "chart/ScreenChart.h"
 
 #include <string>
 #include <vector>
 
-#include "ChartContent.h"
-#include "ChartPlan.h"
-#include "ChartUnderlay.h"
-#include "LatitudeText.h"
-#include "M_Sonne.h"
-#include "SiteChart.h"
-#include "SiteChartCurves.h"
-#include "U_Mathe.h"
+#include "chart/ChartContent.h"
+#include "chart/ChartPlan.h"
+#include "chart/ChartUnderlay.h"
+#include "chart/LatitudeText.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCurves.h"
+#include "solar/M_Sonne.h"
+#include "solar/U_Mathe.h"
 
 int32_t ChartCenterX = 0;
 int32_t ChartCenterY = 0;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "ChartBody.h"
-#include "ChartView.h"
-#include "Image.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartView.h"
+#include "chart/Image.h"
 
 inline constexpr int32_t ChartImageWidth = 620;
 inline constexpr int32_t ChartImageHeight = 550;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
 
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_invoke.h>
@@ -10,8 +10,8 @@
 #include <limits>
 #include <utility>
 
-#include "LatitudeText.h"
-#include "SiteChartHourGrid.h"
+#include "chart/LatitudeText.h"
+#include "chart/SiteChartHourGrid.h"
 
 namespace {
 

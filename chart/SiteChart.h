@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "SiteSun.h"
+#include "clock/ChartClock.h"
+#include "solar/SiteSun.h"
 
 class TSiteHourGrid;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteChartCsv.h"
+#include "chart/SiteChartCsv.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
-#include "ChartPlan.h"
-#include "CsvText.h"
+#include "chart/ChartPlan.h"
+#include "chart/CsvText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
 
 std::string SiteChartCsv(const TSiteChart& Chart);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteChartCurves.h"
+#include "chart/SiteChartCurves.h"
 
 namespace {
 

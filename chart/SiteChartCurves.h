@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "ChartPlan.h"
-#include "SiteChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/SiteChart.h"
 
 // The curves in the order of the chart's dates. The hour dots of the first June curve carry
 // labels when the elevated pole stands at or above the centre, those of the first December

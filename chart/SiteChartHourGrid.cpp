@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteChartHourGrid.h"
+#include "chart/SiteChartHourGrid.h"
 
 #include <optional>
 

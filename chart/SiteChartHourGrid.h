@@ -12,8 +12,8 @@
 #include <mutex>
 #include <vector>
 
-#include "ChartClock.h"
-#include "SiteSun.h"
+#include "clock/ChartClock.h"
+#include "solar/SiteSun.h"
 
 class TSiteHourGrid {
   public:

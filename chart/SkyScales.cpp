@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyScales.h"
+#include "chart/SkyScales.h"
 
 #include <cmath>
 
-#include "ChartBody.h"
-#include "U_Mathe.h"
+#include "chart/ChartPlacement.h"
+#include "solar/U_Mathe.h"
 
 int32_t ElevationRadius(int32_t Elevation, const TSkyFrame& Frame, TProjection Projection) {
     if (Elevation % 30 == 0) return ElevationRingRadius(1 + Elevation / 30, Frame, Projection);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "SkyProjection.h"
-#include "TextExtent.h"
+#include "chart/Canvas.h"
+#include "chart/TextExtent.h"
+#include "sky/SkyProjection.h"
 
 struct TChartPlacement;
 

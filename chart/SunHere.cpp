@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SunHere.h"
+#include "chart/SunHere.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
 
 class TSunHereFinder {
   public:

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SunPathCsv.h"
+#include "chart/SunPathCsv.h"
 
-#include "ChartPlan.h"
-#include "CsvText.h"
-#include "M_Sonne.h"
-#include "U_Mathe.h"
+#include "chart/ChartPlan.h"
+#include "chart/CsvText.h"
+#include "solar/M_Sonne.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextExtent.h"
+#include "chart/TextExtent.h"
 
 bool BoxesOverlap(const TChartBox& A, const TChartBox& B) {
     return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartArguments.h"
+#include "cli/ChartArguments.h"
 
 #include <algorithm>
 
-#include "OptionTable.h"
-#include "QuotedText.h"
-#include "Release.h"
-#include "SiteOptions.h"
-#include "U_Mathe.h"
+#include "chart/Release.h"
+#include "cli/OptionTable.h"
+#include "cli/SiteOptions.h"
+#include "output/QuotedText.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 
@@ -20,6 +20,19 @@ std::optional<TChartFormat> FormatOfFileName(std::string_view Path) {
     // The solar access's table is a .csv and its report a .pdf: both are named by --format.
     if (Format == TChartFormat::Access || Format == TChartFormat::Report) return std::nullopt;
     return Format;
+}
+
+// Whether a file name ends, in any case, in the extension of an image: a chart's or a photo's.
+bool IsImageName(std::string_view Path) {
+    const size_t Dot = Path.rfind('.');
+    if (Dot == std::string_view::npos || Path.find('/', Dot) != std::string_view::npos)
+        return false;
+    std::string Extension(Path.substr(Dot + 1));
+    for (char& C : Extension)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    for (const char* Image : {"png", "svg", "pdf", "jpg", "jpeg"})
+        if (Extension == Image) return true;
+    return false;
 }
 
 bool IsAccessFormat(TChartFormat Format) {
@@ -86,7 +99,12 @@ std::string CheckTogether(TOptionParse& Parse, const std::vector<const TOptionRo
     if (Out.Layout != TChartLayout::Polar && WasGiven(Given, "--projection"))
         return "--projection needs the polar layout";
 
-    if (!Parse.FormatGiven) {
+    // --photo-info writes its lines to any file but one named as an image.
+    if (Out.PhotoInfo && Out.Photo) {
+        if (IsImageName(Out.Output))
+            return "--photo-info writes text, not an image: " + Quoted(Out.Output) +
+                   " is named as an image; give another name or -o -";
+    } else if (!Parse.FormatGiven) {
         if (IsStandardOutput(Out.Output)) {
             Out.Format = TChartFormat::Ops;
         } else if (const auto F = FormatOfFileName(Out.Output)) {
@@ -113,6 +131,10 @@ std::string CheckTogether(TOptionParse& Parse, const std::vector<const TOptionRo
 }
 
 }  // namespace
+
+std::string ChartYearRange() {
+    return std::to_string(FirstChartYear) + " to " + std::to_string(LastChartYear);
+}
 
 const char* const ChartUsage = UsageLine(TOptionProgram::Chart).c_str();
 

@@ -10,15 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "ChartFormat.h"
-#include "PhotoGeometry.h"
-#include "SiteChart.h"
-#include "SkyMapping.h"
-#include "SkyProjection.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "photo/PhotoGeometry.h"
+#include "report/ChartFormat.h"
+#include "sky/SkyMapping.h"
+#include "sky/SkyProjection.h"
 
 inline constexpr int32_t FirstChartYear = 1900;
 inline constexpr int32_t LastChartYear = 2100;
+
+// Whether the charts draw Year: --year's range, and that of any year taken from elsewhere.
+inline bool IsChartYear(int32_t Year) {
+    return Year >= FirstChartYear && Year <= LastChartYear;
+}
+// "1900 to 2100", for messages.
+std::string ChartYearRange();
 
 enum class TOptionProgram { Chart, Window };  // helivar-chart, helivar
 

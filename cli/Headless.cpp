@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Headless.h"
+#include "cli/Headless.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "PendingRemovals.h"
+#include "output/PendingRemovals.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OptionTable.h"
+#include "cli/OptionTable.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
 
-#include "CivilCalendar.h"
-#include "PhotoGeometry.h"
-#include "SiteOptions.h"
+#include "cli/SiteOptions.h"
+#include "clock/CivilCalendar.h"
+#include "photo/PhotoGeometry.h"
 
 namespace {
 

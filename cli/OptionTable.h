@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartArguments.h"
+#include "cli/ChartArguments.h"
 
 // Where the help lists an option: the chart's own, the site chart's, or both charts'.
 enum class TOptionSection { Chart, Site, Both };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoHorizon.h"
+#include "cli/PhotoHorizon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "QuotedText.h"
-#include "U_Mathe.h"
+#include "output/QuotedText.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoFault.h"
+#include "photo/PhotoRead.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ std::string Two(int32_t Value) {
     return Text;
 }
 
+// A value that rounds to nought is on no side: "0 N", never "0 S".
 std::string Degrees(double Value, char Positive, char Negative) {
-    return FormatReal(std::fabs(Value), 1, 4) + ' ' + (Value < 0 ? Negative : Positive);
+    const std::string Shown = FormatReal(std::fabs(Value), 1, 4);
+    return Shown + ' ' +
+           (Value < 0 && Shown.find_first_not_of("0.") != std::string::npos ? Negative : Positive);
 }
 
 // The geometry the options give, in the photo's pixels as read (a reduced photo's are fewer).
@@ -43,6 +47,13 @@ std::string PlaceOnSky(const TChartOptions& Options, const TPhotoRead& Read, boo
         return {};
     }
     if (Options.PhotoCircle) {
+        // Checked in the file's pixels, those the option is given in.
+        const double W = double(Read.Image.Width) * Read.Reduction;
+        const double H = double(Read.Image.Height) * Read.Reduction;
+        if (!CircleMostlyOnPhoto(*Options.PhotoCircle, W, H))
+            return "--photo-circle: the circle does not lie mostly within the photo (" +
+                   FormatReal(W, 1, 0) + " x " + FormatReal(H, 1, 0) +
+                   " pixels); give its centre and radius in the photo's pixels";
         Geometry.Circle = {Options.PhotoCircle->Cx * Scale, Options.PhotoCircle->Cy * Scale,
                            Options.PhotoCircle->R * Scale};
         return {};
@@ -81,17 +92,24 @@ std::string PhotoInfoText(const TPhotoInfo& Info) {
     Out += "\nplace: ";
     if (Info.Latitude && Info.Longitude) {
         Out += Degrees(*Info.Latitude, 'N', 'S') + ", " + Degrees(*Info.Longitude, 'E', 'W');
-        if (Info.Altitude) Out += ", " + FormatReal(*Info.Altitude, 1, 1) + " m";
+        if (Info.Altitude) {
+            // Nought metres has no sign, however little below sea level it was.
+            const double Metres = std::round(*Info.Altitude * 10) / 10;
+            Out += ", " + FormatReal(Metres == 0 ? 0.0 : Metres, 1, 1) + " m";
+        }
     } else {
         Out += "not stated";
     }
     return Out + "\n";
 }
 
-TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
+namespace {
+
+TPhotoHorizon ReadAndTrace(const TChartOptions& Options, bool GuessCircle) {
     TPhotoHorizon Result;
     Result.PhotoName = std::filesystem::path(*Options.Photo).filename().string();
-    TPhotoRead Read = ReadPhoto(*Options.Photo);
+    TPhotoRead Read =
+        ReadPhoto(*Options.Photo, Options.PhotoInfo ? TPhotoPart::InfoOnly : TPhotoPart::Whole);
     if (!Read.Error.empty()) {
         Result.Error = Read.Error;
         return Result;
@@ -105,12 +123,26 @@ TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
     Result.Error = PlaceOnSky(Options, Read, GuessCircle, Geometry, Result);
     if (!Result.Error.empty()) return Result;
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
-    // A guessed circle may trace nothing until it is aligned.
-    if (!Trace.Error.empty() && !Result.CircleGuessed) {
+    // A guessed circle may trace nothing until it is aligned; a photo without sky never traces.
+    if (!Trace.Error.empty() && (!Result.CircleGuessed || !Trace.SkyFound)) {
         Result.Error = ShownName(*Options.Photo) + ": " + Trace.Error;
         return Result;
     }
+    const std::string& Said = Trace.Error.empty() ? Trace.Note : Trace.Error;
+    if (!Said.empty()) Result.TraceNote = ShownName(*Options.Photo) + ": " + Said;
     Result.Profile = std::move(Trace.Profile);
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);
     return Result;
+}
+
+}  // namespace
+
+TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle) {
+    try {
+        return ReadAndTrace(Options, GuessCircle);
+    } catch (...) {
+        TPhotoHorizon Result;
+        Result.Error = CaughtPhotoFault(*Options.Photo);
+        return Result;
+    }
 }

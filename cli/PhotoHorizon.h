@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "ChartArguments.h"
-#include "HorizonProfile.h"
-#include "PhotoInfo.h"
-#include "PhotoPicture.h"
+#include "cli/ChartArguments.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoInfo.h"
+#include "photo/PhotoPicture.h"
 
 struct TPhotoHorizon {
     THorizonProfile Profile;  // the traced skyline, thinned
@@ -22,11 +22,14 @@ struct TPhotoHorizon {
     // inscribed in the photo, and Notice says why (naming the file), for it to be aligned by hand.
     bool CircleGuessed = false;
     std::string Notice;
+    // What the trace says, one line naming the file: that it found the horizon open; with a
+    // guessed circle also why it traced nothing (the profile is then empty). Else empty.
+    std::string TraceNote;
     TPhotoInfo Info;  // what the photo's EXIF says
 };
 
 // Options.Photo must be given. A fisheye with no circle found and none given is an error asking
-// for --photo-circle, unless GuessCircle.
+// for --photo-circle, unless GuessCircle. A photo without sky is an error either way.
 TPhotoHorizon PhotoHorizon(const TChartOptions& Options, bool GuessCircle = false);
 
 // "taken: 2026-06-21 14:05:09 (UTC+02:00)\nplace: 52.52 N, 13.405 E, 34 m\n", or the lines

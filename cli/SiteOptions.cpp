@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteOptions.h"
+#include "cli/SiteOptions.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include "ChartClock.h"
-#include "PlacesFile.h"
-#include "QuotedText.h"
+#include "clock/ChartClock.h"
+#include "output/QuotedText.h"
+#include "places/PlacesFile.h"
 
 const char* const AllowedLatitude = "a decimal number of degrees from -90 to 90";
 const char* const AllowedLongitude = "a decimal number of degrees from -180 to 180, east positive";
@@ -164,8 +164,9 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
     }
 
     const int32_t Year = Request.Year.value_or(CurrentYear);
-    if (Year < FirstChartYear || Year > LastChartYear) {
-        Result.Error = "the year " + std::to_string(Year) + " is outside 1900 to 2100; give --year";
+    if (!IsChartYear(Year)) {
+        Result.Error = "the year " + std::to_string(Year) + " is outside " + ChartYearRange() +
+                       "; give --year";
         return Result;
     }
     std::vector<TLabelledDate> Dates =

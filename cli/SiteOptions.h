@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "CivilCalendar.h"
-#include "Gazetteer.h"
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
+#include "cli/ChartArguments.h"
+#include "clock/CivilCalendar.h"
+#include "places/Gazetteer.h"
 
 struct TSiteResolution {
     std::optional<TSiteChartSettings> Settings;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StandardDescriptors.h"
+#include "cli/StandardDescriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>

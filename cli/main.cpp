@@ -10,23 +10,23 @@
 #include <string_view>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "ChartFileBytes.h"
-#include "ChartPlan.h"
-#include "ErrorText.h"
-#include "Headless.h"
-#include "HorizonFile.h"
-#include "M_Sonne.h"
-#include "OutputFile.h"
-#include "OutputTarget.h"
-#include "PendingRemovals.h"
-#include "PhotoHorizon.h"
-#include "PlatformStartup.h"
-#include "QuotedText.h"
-#include "SiteOptions.h"
-#include "SiteSolarAccess.h"
-#include "StandardDescriptors.h"
-#include "WeatherFile.h"
+#include "chart/ChartPlan.h"
+#include "cli/ChartArguments.h"
+#include "cli/Headless.h"
+#include "cli/PhotoHorizon.h"
+#include "cli/SiteOptions.h"
+#include "cli/StandardDescriptors.h"
+#include "horizon/HorizonFile.h"
+#include "irradiance/WeatherFile.h"
+#include "output/ErrorText.h"
+#include "output/OutputFile.h"
+#include "output/OutputTarget.h"
+#include "output/PendingRemovals.h"
+#include "output/QuotedText.h"
+#include "qt/ChartFileBytes.h"
+#include "qt/PlatformStartup.h"
+#include "report/SiteSolarAccess.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 
@@ -169,6 +169,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (Options.PhotoInfo) return WriteInfo(Output, Target, Found, Photo.InfoText);
+        if (!Photo.TraceNote.empty())
+            std::fprintf(stderr, "helivar-chart: %s\n", Photo.TraceNote.c_str());
         TracedFrom = Photo.PhotoName;
         View.Picture = std::move(Photo.Picture);
         // A profile given by hand is the user's correction of the photo's.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's clock for a zone and a year: offsets, local days, local times and abbreviations.
-#include "ChartClock.h"
+#include "clock/ChartClock.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "ZoneRules.h"
+#include "clock/ZoneRules.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CivilCalendar.h"
+#include "clock/CivilCalendar.h"
 
 struct TCivilTime {
     TCivilDate Date;

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ChartClock.h"
-#include "FixedOffset.h"
-#include "QuotedText.h"
-#include "RegularFile.h"
-#include "ZoneNames.h"
-#include "ZoneRules.h"
+#include "clock/ChartClock.h"
+#include "clock/FixedOffset.h"
+#include "clock/ZoneNames.h"
+#include "clock/ZoneRules.h"
+#include "files/RegularFile.h"
+#include "output/QuotedText.h"
 
 TChartZone::TChartZone(std::string Name, std::shared_ptr<const TRules> Rules)
     : Name_(std::move(Name)), Rules_(std::move(Rules)) {}

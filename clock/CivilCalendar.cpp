@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CivilCalendar.h"
+#include "clock/CivilCalendar.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing "UTC+05:30" and its kin.
-#include "FixedOffset.h"
+#include "clock/FixedOffset.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Listing the system's zone names, and the names nearest to a misspelt one.
-#include "ZoneNames.h"
+#include "clock/ZoneNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "ChartClock.h"
-#include "RegularFile.h"
+#include "clock/ChartClock.h"
+#include "files/RegularFile.h"
 
 std::vector<std::string> ReadZoneIndex(const std::string& Path) {
     std::vector<std::string> Names;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ChartClock.h"
+#include "clock/ChartClock.h"
 
 struct TChartZone::TRules {
     cctz::time_zone Zone;                // for a fixed offset, cctz's fixed zone of it

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "HorizonText.h"
+#include "horizon/HorizonText.h"
 
 inline void CheckHorizonRead(const THorizonRead& Read, const std::string& Name) {
     if (!Read.Error.empty()) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ChartArguments.h"
+#include "cli/ChartArguments.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size < sizeof(double) + 2 * sizeof(int32_t)) return 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "HorizonReadCheck.h"
+#include "fuzz/HorizonReadCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     std::string Text =

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "Gazetteer.h"
-#include "PlaceFold.h"
-#include "PlacesFile.h"
+#include "places/Gazetteer.h"
+#include "places/PlaceFold.h"
+#include "places/PlacesFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "M_Sonne.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 double Take(const uint8_t*& Data, size_t& Size) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ChartClock.h"
+#include "clock/ChartClock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Brent's root finder and Brent's search for a maximum, after the algorithms in R. P. Brent,
 // "Algorithms for Minimization without Derivatives" (1973), chapters 4 and 5.
-#include "Bracketing.h"
+#include "horizon/Bracketing.h"
 
 #include <cmath>
 #include <limits>

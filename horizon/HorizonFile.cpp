@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a horizon file: at most MaxHorizonFileBytes, with the system's reason for any failure.
-#include "HorizonFile.h"
+#include "horizon/HorizonFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "QuotedText.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
+#include "output/QuotedText.h"
 
 namespace {
 

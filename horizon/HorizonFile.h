@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "HorizonText.h"
+#include "horizon/HorizonText.h"
 
 // No horizon profile needs more: 3600 points (one every tenth of a degree) with comments fill
 // about 100 KiB. A bigger file is something else given by mistake (an image, a terrain model,

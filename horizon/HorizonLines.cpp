@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a horizon text into lines and values.
-#include "HorizonLines.h"
+#include "horizon/HorizonLines.h"
 
 #include <algorithm>
 

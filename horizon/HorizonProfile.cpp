@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The horizon profile: building it from points, and its elevation at an azimuth.
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "NumberText.h"
+#include "horizon/NumberText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HorizonSketch.h"
+#include "horizon/HorizonSketch.h"
 
 #include <algorithm>
 #include <utility>

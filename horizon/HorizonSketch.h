@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 class THorizonSketch {
   public:

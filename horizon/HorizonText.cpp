@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a horizon text in whichever format it is, and the program's own format both ways.
-#include "HorizonText.h"
+#include "horizon/HorizonText.h"
 
 #include <cmath>
 
-#include "HorizonTextParts.h"
-#include "NumberText.h"
-#include "QuotedText.h"
+#include "horizon/HorizonTextParts.h"
+#include "horizon/NumberText.h"
+#include "output/QuotedText.h"
 
 namespace {
 

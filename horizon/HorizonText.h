@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 // A profile read from text, or the one-line message that says where and what is wrong:
 // "NAME:LINE: fault" (or "NAME: fault" for the file as a whole), without the program name.

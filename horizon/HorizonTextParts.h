@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "HorizonLines.h"
-#include "HorizonText.h"
+#include "horizon/HorizonLines.h"
+#include "horizon/HorizonText.h"
 
 // The program's own format.
 THorizonRead ReadOwnHorizonLines(const std::vector<THorizonLine>& Lines, const std::string& Name);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Locale-free number reading and writing for the horizon files.
-#include "NumberText.h"
+#include "horizon/NumberText.h"
 
 #include <charconv>
 #include <limits>

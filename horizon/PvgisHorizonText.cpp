@@ -17,10 +17,10 @@
 // are both north.
 #include <cmath>
 
-#include "CompassAzimuth.h"
-#include "HorizonTextParts.h"
-#include "NumberText.h"
-#include "QuotedText.h"
+#include "horizon/HorizonTextParts.h"
+#include "horizon/NumberText.h"
+#include "output/QuotedText.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

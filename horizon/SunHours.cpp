@@ -14,12 +14,12 @@
 // change between them. Otherwise the piece is halved until the bound settles it or the ends
 // differ in sign, and then Brent's method finds the instant between them. A narrow gap in the
 // skyline is a pair of profile points, so it is always between cuts and never stepped over.
-#include "SunHours.h"
+#include "horizon/SunHours.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Bracketing.h"
+#include "horizon/Bracketing.h"
 
 namespace {
 

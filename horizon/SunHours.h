@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 // Where the sun stands at one instant.
 struct TTrackSample {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessCsv.h"
+#include "irradiance/AccessCsv.h"
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "SolarAccess.h"
+#include "irradiance/SolarAccess.h"
 
 std::string AccessCsv(const TSolarAccess& Access);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AirMass.h"
+#include "irradiance/AirMass.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BestSurface.h"
+#include "irradiance/BestSurface.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Surface.h"
+#include "irradiance/Surface.h"
 
 namespace {
 

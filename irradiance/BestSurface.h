@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "SkySamples.h"
+#include "irradiance/SkySamples.h"
 
 // What the search sums, for any plane.
 struct TSearchSky {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ClearSky.h"
+#include "irradiance/ClearSky.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Extraterrestrial.h"
+#include "irradiance/Extraterrestrial.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GroundReflected.h"
+#include "irradiance/GroundReflected.h"
 
 #include <cmath>
 

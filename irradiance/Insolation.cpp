@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Insolation.h"
+#include "irradiance/Insolation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "SkySamples.h"
-#include "Surface.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/SkySamples.h"
+#include "irradiance/Surface.h"
 
 // Insolation of one period on the surface, kWh/m^2.
 struct TInsolation {

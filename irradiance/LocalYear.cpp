@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LocalYear.h"
+#include "irradiance/LocalYear.h"
 
 #include <algorithm>
 

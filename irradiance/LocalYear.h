@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ChartClock.h"
+#include "clock/ChartClock.h"
 
 struct TLocalDay {
     TCivilDate Date;

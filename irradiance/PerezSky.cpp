@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PerezSky.h"
+#include "irradiance/PerezSky.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "AirMass.h"
-#include "Extraterrestrial.h"
+#include "irradiance/AirMass.h"
+#include "irradiance/Extraterrestrial.h"
 
 namespace {
 

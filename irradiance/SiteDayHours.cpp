@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteDayHours.h"
+#include "irradiance/SiteDayHours.h"
 
 TSiteDayHours SolveSiteDayHours(const TSiteSun& Sun, const TUtcInterval& Day,
                                 const THorizonProfile& Profile) {

@@ -2,9 +2,9 @@
 // One local day of a site: when the sun is up, and when it shines past the horizon profile.
 #pragma once
 
-#include "HorizonProfile.h"
-#include "SiteSun.h"
-#include "SunHours.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/SunHours.h"
+#include "solar/SiteSun.h"
 
 struct TSiteDayHours {
     TSiteDaySpan Span;   // the sun up: sunrise to sunset, across a midnight where they fall

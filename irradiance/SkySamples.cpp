@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkySamples.h"
+#include "irradiance/SkySamples.h"
 
 #include <cmath>
 
-#include "ClearSky.h"
-#include "PerezSky.h"
+#include "irradiance/ClearSky.h"
+#include "irradiance/PerezSky.h"
 
 namespace {
 

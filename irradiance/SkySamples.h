@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "LocalYear.h"
-#include "SiteSun.h"
-#include "SunPath.h"
-#include "WeatherFile.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/SunPath.h"
+#include "irradiance/WeatherFile.h"
+#include "solar/SiteSun.h"
 
 // One stretch. The irradiation terms are what the sky gives over the stretch, Wh/m^2, before
 // any plane: a plane of tilt b receives

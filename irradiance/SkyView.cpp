@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyView.h"
+#include "irradiance/SkyView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 // exact value for the profiles' straight segments.
 #pragma once
 
-#include "HorizonProfile.h"
-#include "Surface.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/Surface.h"
 
 // V / V0, 0 to 1, for the plane's tilt and facing (its albedo plays no part). The empty profile,
 // and one that stays at or below 0 degrees, give 1.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SolarAccess.h"
+#include "irradiance/SolarAccess.h"
 
-#include "SiteDayHours.h"
-#include "SkyView.h"
-#include "SunPath.h"
+#include "irradiance/SiteDayHours.h"
+#include "irradiance/SkyView.h"
+#include "irradiance/SunPath.h"
 
 struct TSolarAccessCache::TState {
     // The sky's key and what it keeps.

@@ -21,14 +21,14 @@
 #include <memory>
 #include <optional>
 
-#include "BestSurface.h"
-#include "ChartClock.h"
-#include "HorizonProfile.h"
-#include "Insolation.h"
-#include "LocalYear.h"
-#include "SiteSun.h"
-#include "Surface.h"
-#include "WeatherFile.h"
+#include "clock/ChartClock.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/BestSurface.h"
+#include "irradiance/Insolation.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/Surface.h"
+#include "irradiance/WeatherFile.h"
+#include "solar/SiteSun.h"
 
 // One period: a local month or the year.
 struct TPeriodAccess {

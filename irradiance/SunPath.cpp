@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SunPath.h"
+#include "irradiance/SunPath.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "SiteSun.h"
-#include "SunHours.h"
+#include "horizon/SunHours.h"
+#include "solar/SiteSun.h"
 
 // The sun at one instant, in the site's horizon frame.
 struct TPathPlace {

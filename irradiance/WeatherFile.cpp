@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a weather file from the file system: what it is, how large, and its bytes.
-#include "WeatherFile.h"
+#include "irradiance/WeatherFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "QuotedText.h"
-#include "U_Mathe.h"
+#include "output/QuotedText.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

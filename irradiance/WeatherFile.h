@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SiteSun.h"
+#include "solar/SiteSun.h"
 
 inline constexpr size_t MaxWeatherFileBytes = 20'000'000;
 

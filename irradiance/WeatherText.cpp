@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "LocalYear.h"
-#include "NumberText.h"
-#include "QuotedText.h"
-#include "WeatherFile.h"
+#include "clock/ChartClock.h"
+#include "horizon/NumberText.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/WeatherFile.h"
+#include "output/QuotedText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MemoryFile.h"
+#include "output/MemoryFile.h"
 
 #include <sys/mman.h>
 #include <sys/stat.h>

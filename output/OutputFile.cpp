@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OutputFile.h"
+#include "output/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "ErrorText.h"
-#include "PendingRemovals.h"
+#include "output/ErrorText.h"
+#include "output/PendingRemovals.h"
 
 namespace {
 

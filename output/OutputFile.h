@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "OutputTarget.h"
+#include "output/OutputTarget.h"
 
 // Writes Bytes to Target and returns 0, or the errno value of the first failure.
 // - ReplaceFile: into a new file beside Target.Path, renamed onto it once complete. A file that

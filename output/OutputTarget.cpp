@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OutputTarget.h"
+#include "output/OutputTarget.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

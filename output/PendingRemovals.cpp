@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PendingRemovals.h"
+#include "output/PendingRemovals.h"
 
 #include <unistd.h>
 

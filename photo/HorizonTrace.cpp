@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HorizonTrace.h"
+#include "photo/HorizonTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "HorizonText.h"
-#include "ProfileThinning.h"
-#include "SkyMask.h"
+#include "horizon/HorizonText.h"
+#include "photo/ProfileThinning.h"
+#include "photo/SkyMask.h"
 
 namespace {
 
@@ -60,44 +60,80 @@ double FisheyeElevation(const TGround& Ground, const TPhotoGeometry& Geometry, d
     return 0;
 }
 
-// From the top row down, the first ground pixel is the highest; a column with none shows sky to
-// the bottom, and the bottom's elevation is the lowest the panorama can tell.
+// From the top row down, the first ground pixel is the highest; a column with none (Found false)
+// shows sky to the bottom, and the bottom's elevation is the lowest the panorama can tell.
 double PanoramaElevation(const TGround& Ground, const TPhotoGeometry& Geometry, int32_t Height,
-                         double Azimuth) {
+                         double Azimuth, bool& Found) {
     const TPhotoPoint At = SkyPhotoPoint(Geometry, 0, Azimuth);
     const int32_t X = std::min(int32_t(Geometry.Width) - 1, int32_t(std::floor(At.X)));
     int32_t Y = 0;
     while (Y < Height - 1 && !Ground.At(X, Y)) ++Y;
+    Found = Ground.At(X, Y);
     return PhotoPointSky(Geometry, {X + 0.5, Y + 0.5}).Elevation;
+}
+
+std::string PhotoSize(const TPhotoImage& Image) {
+    return std::to_string(Image.Width) + " x " + std::to_string(Image.Height) + " pixels";
+}
+
+// Why Geometry cannot be traced on Image; empty when it can.
+std::string GeometryFault(const TPhotoImage& Image, const TPhotoGeometry& Geometry) {
+    if (!std::isfinite(Geometry.Azimuth)) return "the photo's azimuth is not a number";
+    if (IsFisheye(Geometry.Lens)) {
+        const TImageCircle& C = Geometry.Circle;
+        if (!CircleMostlyOnPhoto(C, Image.Width, Image.Height))
+            return "the image circle does not lie mostly within the photo (" + PhotoSize(Image) +
+                   ")";
+        if (C.R < 8) return "the image circle's radius is under 8 pixels";
+        return {};
+    }
+    if (Geometry.Width != Image.Width) return "the panorama's width is not the photo's";
+    if (!(Geometry.HorizonY >= 0 && Geometry.HorizonY <= Image.Height))
+        return "the panorama's horizon row lies off the photo (" + PhotoSize(Image) + ")";
+    return {};
 }
 
 }  // namespace
 
 THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geometry) {
     THorizonTrace Trace;
+    Trace.Error = GeometryFault(Image, Geometry);
+    if (!Trace.Error.empty()) return Trace;
     const bool Fisheye = IsFisheye(Geometry.Lens);
-    if (Fisheye) {
-        const TImageCircle& C = Geometry.Circle;
-        if (!(C.R >= 8) || C.Cx + C.R <= 0 || C.Cy + C.R <= 0 || C.Cx - C.R >= Image.Width ||
-            C.Cy - C.R >= Image.Height) {
-            Trace.Error = "the image circle does not lie on the photo";
-            return Trace;
-        }
-    } else if (Geometry.Width != Image.Width) {
-        Trace.Error = "the panorama's width is not the photo's";
-        return Trace;
-    }
 
     TSkyMask Mask = FindSky(Image, Geometry);
     Trace.SkyThreshold = Mask.Threshold;
+    if (Mask.Finding == TSkyFinding::NoSky) {
+        Trace.SkyFound = false;
+        Trace.Error = "no sky found: nothing in the photo is bright and blue or white enough";
+        return Trace;
+    }
+    const bool Open = Mask.Finding == TSkyFinding::OnlySky;
+    if (Open && !Fisheye) {
+        Trace.Error = "no line between sky and ground found: the panorama shows sky all over";
+        return Trace;
+    }
     const TGround Ground(Mask, Fisheye);
     std::vector<THorizonPoint> Points;
+    bool GroundSeen = Fisheye;
     for (int32_t Azimuth = 0; Azimuth < 360; ++Azimuth) {
-        const double Elevation = Fisheye
-                                     ? FisheyeElevation(Ground, Geometry, Azimuth)
-                                     : PanoramaElevation(Ground, Geometry, Image.Height, Azimuth);
+        double Elevation = 0;  // open: nothing stands in the sky, the rim's pixels are none
+        if (Fisheye && !Open) {
+            Elevation = FisheyeElevation(Ground, Geometry, Azimuth);
+        } else if (!Fisheye) {
+            bool Found = false;
+            Elevation = PanoramaElevation(Ground, Geometry, Image.Height, Azimuth, Found);
+            GroundSeen |= Found;
+        }
         Trace.Elevations.push_back(Elevation);
         Points.push_back({double(Azimuth), std::clamp(Elevation, -90.0, 90.0)});
+    }
+    if (!GroundSeen) {
+        Trace.Error =
+            "no line between sky and ground found: the panorama shows sky down to its "
+            "bottom row";
+        Trace.Elevations.clear();
+        return Trace;
     }
     THorizonProfileBuild Build = BuildHorizonProfile(ThinProfile(Points, TraceTolerance));
     if (!Build.Error.empty()) {
@@ -105,6 +141,10 @@ THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geome
         return Trace;
     }
     Trace.Profile = std::move(Build.Profile);
+    if (Open)
+        Trace.Note =
+            "the photo shows sky all round and nothing standing in it: the horizon is "
+            "open";
     return Trace;
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
 
 // How far the thinned profile may stray from the traced one, degrees of elevation.
 inline constexpr double TraceTolerance = 0.2;
@@ -21,9 +21,14 @@ struct THorizonTrace {
     THorizonProfile Profile;         // those thinned to the fewest points within TraceTolerance
     int32_t SkyThreshold = 0;        // the sky score the photo's histogram gave (SkyMask.h)
     std::string Error;               // why nothing was traced; else empty
+    std::string Note;      // traced, but something to say about it (an open horizon); else empty
+    bool SkyFound = true;  // false: nothing in the photo is sky (Error says so)
 };
 
-// Geometry as PhotoGeometry.h says; a panorama's Width is the photo's.
+// Geometry as PhotoGeometry.h says; a panorama's Width is the photo's. Refused: a fisheye circle
+// not mostly on the photo (CircleMostlyOnPhoto), a panorama's horizon row off it, a photo without
+// sky, a panorama without a line between sky and ground. A fisheye that shows nothing but sky
+// traces the open horizon, its Note saying so.
 THorizonTrace TraceHorizon(const TPhotoImage& Image, const TPhotoGeometry& Geometry);
 
 // The profile as a horizon file whose first comment line is "traced from PHOTO".

@@ -3,7 +3,7 @@
 // photo's own edge left out (the circle runs off the photo there). The circle is the one most of
 // them lie on (a dark tree or roof standing on the rim pulls its points inward, off it), fitted
 // to those by least squares.
-#include "ImageCircle.h"
+#include "photo/ImageCircle.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
 
 struct TCircleFind {
     TImageCircle Circle;  // pixels of the photo's plane

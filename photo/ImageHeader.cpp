@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImageHeader.h"
+#include "photo/ImageHeader.h"
 
 #include <cstddef>
 
@@ -11,11 +11,6 @@ uint32_t BigEndian16(std::string_view Bytes, size_t At) {
 
 uint32_t BigEndian32(std::string_view Bytes, size_t At) {
     return BigEndian16(Bytes, At) << 16 | BigEndian16(Bytes, At + 2);
-}
-
-// The start-of-frame markers: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
-bool IsStartOfFrame(uint8_t Marker) {
-    return Marker >= 0xC0 && Marker <= 0xCF && Marker != 0xC4 && Marker != 0xC8 && Marker != 0xCC;
 }
 
 // Walks the segments from SOI to the first scan. Inside entropy-coded data a 0xFF byte is always
@@ -34,10 +29,6 @@ TImageHeader ReadJpegHeader(std::string_view Bytes) {
         }
         const uint32_t Length = BigEndian16(Bytes, At + 2);
         if (Length < 2) return Header;
-        if (IsStartOfFrame(Marker) && At + 9 <= Bytes.size()) {
-            Header.Height = BigEndian16(Bytes, At + 5);
-            Header.Width = BigEndian16(Bytes, At + 7);
-        }
         At += 2 + Length;
         if (Marker == 0xDA) {
             for (size_t I = At; I + 1 < Bytes.size(); ++I)
@@ -59,10 +50,6 @@ TImageHeader ReadPngHeader(std::string_view Bytes) {
     while (At + 12 <= Bytes.size()) {
         const uint32_t Length = BigEndian32(Bytes, At);
         const std::string_view Type = Bytes.substr(At + 4, 4);
-        if (Type == "IHDR" && Length >= 8 && At + 16 <= Bytes.size()) {
-            Header.Width = BigEndian32(Bytes, At + 8);
-            Header.Height = BigEndian32(Bytes, At + 12);
-        }
         if (size_t(Length) > Bytes.size() - At - 12) return Header;
         if (Type == "IEND") {
             Header.Complete = true;

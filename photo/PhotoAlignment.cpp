@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoAlignment.h"
+#include "photo/PhotoAlignment.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "CompassAzimuth.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "PhotoGeometry.h"
-#include "SkyMapping.h"
+#include "photo/PhotoGeometry.h"
+#include "sky/SkyMapping.h"
 
 enum class TAlignGrab {
     Centre,  // fisheye: the circle's centre; panorama: the horizon row and the turn

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoGeometry.h"
+#include "photo/PhotoGeometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -43,6 +43,27 @@ TProjection LensProjection(TPhotoLens Lens) {
             break;
     }
     return TProjection::Equidistant;
+}
+
+bool CircleMostlyOnPhoto(const TImageCircle& C, double Width, double Height) {
+    if (!std::isfinite(C.Cx) || !std::isfinite(C.Cy) || !(C.R > 0) || !(Width > 0) || !(Height > 0))
+        return false;
+    // Half the disc on the photo needs half its area there, and the centre within R of it.
+    if (C.R * C.R * std::numbers::pi > 2 * Width * Height || C.Cx < -C.R || C.Cx > Width + C.R ||
+        C.Cy < -C.R || C.Cy > Height + C.R)
+        return false;
+    // The disc's share on the photo, counted on a fixed grid over its bounding square.
+    constexpr int32_t Grid = 100;
+    int32_t InDisc = 0, OnPhoto = 0;
+    for (int32_t J = 0; J < Grid; ++J)
+        for (int32_t I = 0; I < Grid; ++I) {
+            const double U = (I + 0.5) * 2 / Grid - 1, V = (J + 0.5) * 2 / Grid - 1;
+            if (U * U + V * V > 1) continue;
+            ++InDisc;
+            const double X = C.Cx + U * C.R, Y = C.Cy + V * C.R;
+            OnPhoto += X >= 0 && X <= Width && Y >= 0 && Y <= Height;
+        }
+    return 2 * OnPhoto >= InDisc;
 }
 
 TPhotoSky PhotoPointSky(const TPhotoGeometry& Geometry, TPhotoPoint Point) {

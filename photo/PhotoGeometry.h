@@ -17,7 +17,7 @@
 #include <optional>
 #include <string_view>
 
-#include "SkyProjection.h"
+#include "sky/SkyProjection.h"
 
 enum class TPhotoLens {
     Equidistant,
@@ -44,6 +44,11 @@ struct TImageCircle {
     double Cy = 0;
     double R = 0;
 };
+
+// Whether at least half of the circle's disc lies on a photo of Width x Height pixels. A trace
+// walks the circle's radius, so only such a circle is traced: its radius is then at most
+// sqrt(2 Width Height / pi), and a circle of any other size or place is refused.
+bool CircleMostlyOnPhoto(const TImageCircle& Circle, double Width, double Height);
 
 struct TPhotoGeometry {
     TPhotoLens Lens = TPhotoLens::Equisolid;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoInfo.h"
+#include "photo/PhotoInfo.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "clock/CivilCalendar.h"
 
 // Exiv2 0.27 hands its images out in std::auto_ptr.
 #pragma GCC diagnostic push
@@ -28,9 +30,9 @@ std::optional<TPhotoClock> ReadClock(const Exiv2::Exifdatum* Datum) {
     if (std::sscanf(Text.c_str(), "%4d:%2d:%2d %2d:%2d:%2d%c", &Clock.Year, &Clock.Month,
                     &Clock.Day, &Clock.Hour, &Clock.Minute, &Clock.Second, &Tail) != 6)
         return std::nullopt;
-    if (Clock.Month < 1 || Clock.Month > 12 || Clock.Day < 1 || Clock.Day > 31 || Clock.Hour > 23 ||
-        Clock.Minute > 59 || Clock.Second > 59 || Clock.Hour < 0 || Clock.Minute < 0 ||
-        Clock.Second < 0)
+    if (Clock.Month < 1 || Clock.Month > 12 || Clock.Day < 1 ||
+        Clock.Day > DaysInMonth(Clock.Year, Clock.Month) || Clock.Hour > 23 || Clock.Minute > 59 ||
+        Clock.Second > 59 || Clock.Hour < 0 || Clock.Minute < 0 || Clock.Second < 0)
         return std::nullopt;
     return Clock;
 }
@@ -48,34 +50,56 @@ std::optional<int32_t> ReadOffset(const Exiv2::Exifdatum* Datum) {
     return (Sign == '-' ? -1 : 1) * (Hours * 60 + Minutes);
 }
 
-// Degrees, minutes and seconds as three rationals, signed by the reference letter.
+// Part I of a rational value as the value's own type says (EXIF's RATIONAL is unsigned, 32 bits
+// each); none for a zero denominator or a value of another type.
+std::optional<double> RationalAt(const Exiv2::Exifdatum& Datum, long I) {
+    const Exiv2::Value& Value = Datum.value();
+    if (const auto* U = dynamic_cast<const Exiv2::URationalValue*>(&Value)) {
+        const Exiv2::URational Part = U->value_.at(size_t(I));
+        if (Part.second == 0) return std::nullopt;
+        return double(Part.first) / double(Part.second);
+    }
+    if (const auto* S = dynamic_cast<const Exiv2::RationalValue*>(&Value)) {
+        const Exiv2::Rational Part = S->value_.at(size_t(I));
+        if (Part.second == 0) return std::nullopt;
+        return double(Part.first) / double(Part.second);
+    }
+    return std::nullopt;
+}
+
+// Degrees, minutes and seconds as three rationals, none of them negative and minutes and seconds
+// under 60, signed by the reference letter, which must be Positive or Negative.
 std::optional<double> ReadAngle(const Exiv2::ExifData& Exif, const char* Key, const char* RefKey,
-                                char Negative, double Limit) {
+                                char Positive, char Negative, double Limit) {
     const Exiv2::Exifdatum* Datum = Find(Exif, Key);
     const Exiv2::Exifdatum* Ref = Find(Exif, RefKey);
     if (!Datum || !Ref || Datum->count() != 3) return std::nullopt;
     double Degrees = 0;
     double Unit = 1;
     for (long I = 0; I < 3; ++I, Unit *= 60) {
-        const Exiv2::Rational Part = Datum->toRational(I);
-        if (Part.second == 0) return std::nullopt;
-        Degrees += double(Part.first) / Part.second / Unit;
+        const std::optional<double> Part = RationalAt(*Datum, I);
+        if (!Part || !(*Part >= 0) || (I > 0 && !(*Part < 60))) return std::nullopt;
+        Degrees += *Part / Unit;
     }
     const std::string Letter = Ref->toString();
-    if (!Letter.empty() && Letter[0] == Negative) Degrees = -Degrees;
-    if (!std::isfinite(Degrees) || std::fabs(Degrees) > Limit) return std::nullopt;
-    return Degrees;
+    if (Letter.size() != 1 || (Letter[0] != Positive && Letter[0] != Negative)) return std::nullopt;
+    if (!std::isfinite(Degrees) || Degrees > Limit) return std::nullopt;
+    return Letter[0] == Negative ? -Degrees : Degrees;
 }
 
+// Metres, the reference byte 0 above sea level (as when it is missing), 1 below.
 std::optional<double> ReadAltitude(const Exiv2::ExifData& Exif) {
     const Exiv2::Exifdatum* Datum = Find(Exif, "Exif.GPSInfo.GPSAltitude");
     if (!Datum || Datum->count() != 1) return std::nullopt;
-    const Exiv2::Rational Value = Datum->toRational(0);
-    if (Value.second == 0) return std::nullopt;
-    double Metres = double(Value.first) / Value.second;
+    const std::optional<double> Metres = RationalAt(*Datum, 0);
+    if (!Metres || !std::isfinite(*Metres) || *Metres < 0) return std::nullopt;
     const Exiv2::Exifdatum* Ref = Find(Exif, "Exif.GPSInfo.GPSAltitudeRef");
-    if (Ref && Ref->toLong(0) == 1) Metres = -Metres;  // below sea level
-    return Metres;
+    if (!Ref) return *Metres;
+    if (Ref->count() != 1 || Ref->typeId() != Exiv2::unsignedByte) return std::nullopt;
+    const long Below = Ref->toLong(0);
+    if (Below != 0 && Below != 1) return std::nullopt;
+    // No "-0 m": sea level has no side.
+    return Below && *Metres > 0 ? -*Metres : *Metres;
 }
 
 }  // namespace
@@ -97,10 +121,10 @@ TPhotoInfo ReadPhotoInfo(std::string_view Bytes) {
         Info.Taken = ReadClock(Find(Exif, "Exif.Photo.DateTimeOriginal"));
         if (!Info.Taken) Info.Taken = ReadClock(Find(Exif, "Exif.Image.DateTime"));
         Info.UtcOffsetMinutes = ReadOffset(Find(Exif, "Exif.Photo.OffsetTimeOriginal"));
-        Info.Latitude =
-            ReadAngle(Exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef", 'S', 90);
-        Info.Longitude =
-            ReadAngle(Exif, "Exif.GPSInfo.GPSLongitude", "Exif.GPSInfo.GPSLongitudeRef", 'W', 180);
+        Info.Latitude = ReadAngle(Exif, "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef",
+                                  'N', 'S', 90);
+        Info.Longitude = ReadAngle(Exif, "Exif.GPSInfo.GPSLongitude",
+                                   "Exif.GPSInfo.GPSLongitudeRef", 'E', 'W', 180);
         if (Info.Latitude && Info.Longitude) Info.Altitude = ReadAltitude(Exif);
         if (!Info.Latitude || !Info.Longitude) Info.Latitude = Info.Longitude = std::nullopt;
     } catch (const std::exception&) {

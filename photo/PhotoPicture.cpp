@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoPicture.h"
+#include "photo/PhotoPicture.h"
 
 #include <algorithm>
 #include <cmath>

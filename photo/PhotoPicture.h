@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
-#include "SkyPicture.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
+#include "sky/SkyPicture.h"
 
 class TPhotoPicture : public TSkyPicture {
   public:

@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a photo of the sky from a JPEG or PNG file: its pixels as displayed and its EXIF.
+// Reading a photo of the sky from a JPEG or PNG file: its pixels as displayed and its EXIF, within
+// what a file of its size may cost (PhotoBudget.h): up to 64 megapixels as they are, larger ones
+// at a half, a quarter or an eighth of their size, scaled while decoded.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "PhotoImage.h"
-#include "PhotoInfo.h"
-
-// A photo of more pixels than this is decoded at a half, a quarter or an eighth of its size, the
-// largest that stays within it; the decoder scales while it decodes (a JPEG by its own scaled
-// decoding, PhotoReadJpeg.h, a PNG row by row, PhotoReadPng.h), so memory stays bounded. An
-// interlaced PNG is the exception: it is decoded whole, then scaled.
-inline constexpr uint64_t MaxDecodedPixels = 64'000'000;
-// A header claiming more pixels than this is refused before anything is decoded.
-inline constexpr uint64_t MaxClaimedPixels = 1'000'000'000;
-// The smallest photo: its width and its height, in pixels.
-inline constexpr uint32_t MinPhotoSide = 64;
+#include "photo/PhotoBudget.h"
+#include "photo/PhotoImage.h"
+#include "photo/PhotoInfo.h"
 
 struct TPhotoRead {
     TPhotoImage Image;
@@ -26,10 +19,17 @@ struct TPhotoRead {
     std::string Error;       // "NAME: what is wrong", one line; empty when the photo was read
 };
 
-// Reads the regular file at Path; anything else (a pipe, a device, a folder) is refused without
-// being read, so it can never hang. The image decoders print nothing: a fault is the one line of
-// Error.
-TPhotoRead ReadPhoto(const std::string& Path);
+// Whole: the pixels and the EXIF. InfoOnly: the EXIF alone, no pixel decoded.
+enum class TPhotoPart { Whole, InfoOnly };
 
-// The same for a file's bytes already in memory; Name is what messages call it.
-TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name);
+// Reads the regular file at Path; anything else (a pipe, a device, a folder) is refused without
+// being read, so it can never hang. The image decoders print nothing and nothing is thrown: a
+// fault is the one line of Error.
+TPhotoRead ReadPhoto(const std::string& Path, TPhotoPart Part = TPhotoPart::Whole);
+
+// The same for a file's bytes already in memory; Name is what messages call it. The budget is
+// BudgetFor the bytes' size unless one is given.
+TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name,
+                       TPhotoPart Part = TPhotoPart::Whole);
+TPhotoRead DecodePhoto(std::string_view Bytes, const std::string& Name, const TPhotoBudget& Budget,
+                       TPhotoPart Part = TPhotoPart::Whole);

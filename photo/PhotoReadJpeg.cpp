@@ -1,59 +1,166 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoReadJpeg.h"
+#include "photo/PhotoReadJpeg.h"
 
-#include <turbojpeg.h>
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
-#include <memory>
+#include <csetjmp>
+#include <vector>
 
 namespace {
 
-struct TFreeDecoder {
-    void operator()(void* Handle) const { tjDestroy(Handle); }
+// The decoder's state; libjpeg reports a fault by error_exit, which jumps back to Decode.
+struct TJpeg {
+    jpeg_decompress_struct Info{};
+    jpeg_error_mgr Error{};
+    jpeg_progress_mgr Progress{};
+    std::jmp_buf Jump;
+    const TPhotoBudget* Budget = nullptr;
+    bool Counting = false;  // while the scans come in
+    uint64_t Samples = 0;   // decoded so far
+    std::string Refusal;
 };
-using TDecoder = std::unique_ptr<void, TFreeDecoder>;
 
-// The decoder's verdict: a warning (data it skipped or guessed) still leaves a photo.
-bool Decoded(tjhandle Handle, int Result) {
-    return Result == 0 || tjGetErrorCode(Handle) == TJERR_WARNING;
+TJpeg& StateOf(j_common_ptr Info) {
+    return *reinterpret_cast<TJpeg*>(reinterpret_cast<char*>(Info) - offsetof(TJpeg, Info));
+}
+
+[[noreturn]] void Refuse(TJpeg& Jpeg, std::string Why) {
+    Jpeg.Refusal = std::move(Why);
+    std::longjmp(Jpeg.Jump, 1);
+}
+
+[[noreturn]] void Fail(j_common_ptr Info) {
+    TJpeg& Jpeg = StateOf(Info);
+    // Beyond the memory given it (the coefficients of a progressive image), libjpeg asks for the
+    // disk, which this build of it never uses.
+    if (Info->err->msg_code == JERR_NO_BACKING_STORE)
+        Jpeg.Refusal = "too large to read: more memory than " +
+                       std::to_string(Jpeg.Budget->MemoryBytes >> 20) + " MB to decode";
+    std::longjmp(Jpeg.Jump, 1);
+}
+
+// Nothing is printed: the caller says what went wrong in one line of its own.
+void Quiet(j_common_ptr, int) {}
+void QuietOutput(j_common_ptr) {}
+
+// Called before each row of blocks a scan brings is decoded: the scans and the work so far.
+void Progress(j_common_ptr Common) {
+    TJpeg& Jpeg = StateOf(Common);
+    if (!Jpeg.Counting) return;
+    const jpeg_decompress_struct& Info = Jpeg.Info;
+    if (Info.input_scan_number > int(Jpeg.Budget->JpegScans))
+        Refuse(Jpeg, "too large to read: more than " + std::to_string(Jpeg.Budget->JpegScans) +
+                         " scans of a progressive image");
+    for (int I = 0; I < Info.comps_in_scan; ++I)
+        Jpeg.Samples += uint64_t(Info.cur_comp_info[I]->width_in_blocks) *
+                        uint64_t(Info.cur_comp_info[I]->v_samp_factor) * DCTSIZE2;
+    if (Jpeg.Samples > Jpeg.Budget->Samples)
+        Refuse(Jpeg, TooMuchToDecode(Info.image_width, Info.image_height, *Jpeg.Budget));
 }
 
 // Inverted CMYK to blue, green, red: each ink scaled by the black.
-void CmykToBgr(const cv::Mat& Cmyk, cv::Mat& Bgr) {
-    Bgr.create(Cmyk.rows, Cmyk.cols, CV_8UC3);
-    for (int Y = 0; Y < Cmyk.rows; ++Y) {
-        const uint8_t* From = Cmyk.ptr<uint8_t>(Y);
-        uint8_t* Into = Bgr.ptr<uint8_t>(Y);
-        for (int X = 0; X < Cmyk.cols; ++X, From += 4, Into += 3) {
-            const int K = From[3];
-            Into[2] = uint8_t(K - (((255 - From[0]) * K) >> 8));
-            Into[1] = uint8_t(K - (((255 - From[1]) * K) >> 8));
-            Into[0] = uint8_t(K - (((255 - From[2]) * K) >> 8));
+void CmykToBgr(const uint8_t* From, uint8_t* Into, uint32_t Width) {
+    for (uint32_t X = 0; X < Width; ++X, From += 4, Into += 3) {
+        const int K = From[3];
+        Into[2] = uint8_t(K - (((255 - From[0]) * K) >> 8));
+        Into[1] = uint8_t(K - (((255 - From[1]) * K) >> 8));
+        Into[0] = uint8_t(K - (((255 - From[2]) * K) >> 8));
+    }
+}
+
+// Nothing in this frame needs a destructor: a long jump may leave it. What it fills lives in the
+// caller's.
+bool Decode(TJpeg& Jpeg, std::string_view Bytes, TOrientedRows& Rows, TDecodeResult& Result,
+            std::vector<uint8_t>& Row, std::vector<uint8_t>& Bgr) {
+    if (setjmp(Jpeg.Jump)) return false;
+    jpeg_decompress_struct& Info = Jpeg.Info;
+    jpeg_mem_src(&Info, reinterpret_cast<const unsigned char*>(Bytes.data()),
+                 static_cast<unsigned long>(Bytes.size()));
+    if (jpeg_read_header(&Info, TRUE) != JPEG_HEADER_OK) return false;
+
+    TDecodeCost Cost;
+    Cost.Width = Info.image_width, Cost.Height = Info.image_height;
+    Cost.MaxSide = JPEG_MAX_DIMENSION;
+    uint64_t Blocks = 0;  // the coefficient blocks of all components
+    for (int C = 0; C < Info.num_components; ++C) {
+        const jpeg_component_info& Component = Info.comp_info[C];
+        const auto Up = [](uint64_t N, uint64_t M) { return (N + M - 1) / M * M; };
+        Blocks += Up(Component.width_in_blocks, uint64_t(Component.h_samp_factor)) *
+                  Up(Component.height_in_blocks, uint64_t(Component.v_samp_factor));
+    }
+    const bool Cmyk = Info.num_components == 4;
+    const bool Buffered = jpeg_has_multiple_scans(&Info);
+    // A single scan is decoded once, block by block; the scans of several are counted as they come.
+    if (Buffered)
+        Cost.HeldBytes = Blocks * sizeof(JBLOCK);
+    else
+        Cost.Samples = Blocks * DCTSIZE2;
+    const TScale Scale = ChooseScale(Cost, *Jpeg.Budget);
+    if (!Scale.Reduction) Refuse(Jpeg, Scale.Refusal);
+
+    Info.scale_num = 1;
+    Info.scale_denom = Scale.Reduction;
+    Info.out_color_space = Cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    jpeg_calc_output_dimensions(&Info);
+    const uint32_t Width = Info.output_width, Height = Info.output_height;
+    // libjpeg's own bound on what it holds, past the photo: the scale chosen keeps within it.
+    Info.mem->max_memory_to_use =
+        long(Jpeg.Budget->MemoryBytes - uint64_t(Width) * Height * 3 + (uint64_t(8) << 20));
+    Row.resize(size_t(Width) * (Cmyk ? 4 : 3));
+    if (Cmyk) Bgr.resize(size_t(Width) * 3);
+    Rows.Start(Width, Height);
+    Result.Reduction = Scale.Reduction;
+
+    Jpeg.Counting = true;
+    jpeg_start_decompress(&Info);
+    Jpeg.Counting = false;
+    if (Info.output_width != Width || Info.output_height != Height ||
+        Info.output_components != (Cmyk ? 4 : 3))
+        return false;
+    while (Info.output_scanline < Height) {
+        JSAMPROW Rowp = Row.data();
+        const uint32_t Y = Info.output_scanline;
+        if (jpeg_read_scanlines(&Info, &Rowp, 1) != 1) return false;
+        if (Cmyk) {
+            CmykToBgr(Row.data(), Bgr.data(), Width);
+            Rows.Put(Y, Bgr.data());
+        } else {
+            Rows.Put(Y, Row.data());
         }
     }
+    // Whatever follows the image is not read.
+    jpeg_abort_decompress(&Info);
+    return true;
 }
 
 }  // namespace
 
-bool DecodeJpeg(std::string_view Bytes, uint32_t Reduction, cv::Mat& Out) {
-    Out.release();
-    const TDecoder Handle(tjInitDecompress());
-    if (!Handle) return false;
-    const auto* Data = reinterpret_cast<const unsigned char*>(Bytes.data());
-    const auto Size = static_cast<unsigned long>(Bytes.size());
-    int Width = 0, Height = 0, Subsampling = 0, Colours = 0;
-    if (tjDecompressHeader3(Handle.get(), Data, Size, &Width, &Height, &Subsampling, &Colours) != 0)
-        return false;
-    const tjscalingfactor Scale{1, int(Reduction < 1 ? 1 : Reduction)};
-    const int OutWidth = TJSCALED(Width, Scale), OutHeight = TJSCALED(Height, Scale);
-    const bool Cmyk = Colours == TJCS_CMYK || Colours == TJCS_YCCK;
-    cv::Mat Pixels(OutHeight, OutWidth, Cmyk ? CV_8UC4 : CV_8UC3);
-    const int Result =
-        tjDecompress2(Handle.get(), Data, Size, Pixels.data, OutWidth, int(Pixels.step[0]),
-                      OutHeight, Cmyk ? TJPF_CMYK : TJPF_BGR, 0);
-    if (!Decoded(Handle.get(), Result)) return false;
-    if (Cmyk)
-        CmykToBgr(Pixels, Out);
-    else
-        Out = std::move(Pixels);
-    return true;
+TDecodeResult DecodeJpeg(std::string_view Bytes, const TPhotoBudget& Budget, TOrientedRows& Rows) {
+    TJpeg Jpeg;
+    Jpeg.Budget = &Budget;
+    Jpeg.Info.err = jpeg_std_error(&Jpeg.Error);
+    Jpeg.Error.error_exit = Fail;
+    Jpeg.Error.emit_message = Quiet;
+    Jpeg.Error.output_message = QuietOutput;
+    Jpeg.Progress.progress_monitor = Progress;
+    TDecodeResult Result;
+    std::vector<uint8_t> Row, Bgr;
+    // Set up inside the jump's reach: a failure to set up is a failure to decode.
+    struct TDestroy {
+        TJpeg& Jpeg;
+        bool Created = false;
+        ~TDestroy() {
+            if (Created) jpeg_destroy_decompress(&Jpeg.Info);
+        }
+    } Destroy{Jpeg};
+    if (setjmp(Jpeg.Jump)) return {0, Jpeg.Refusal};
+    jpeg_create_decompress(&Jpeg.Info);
+    Destroy.Created = true;
+    Jpeg.Info.progress = &Jpeg.Progress;
+    if (!Decode(Jpeg, Bytes, Rows, Result, Row, Bgr)) return {0, Jpeg.Refusal};
+    return Result;
 }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoReadPng.h"
+#include "photo/PhotoReadPng.h"
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+// The widest and tallest image libpng reads by default.
+constexpr uint32_t MaxPngSide = 1'000'000;
 
 struct TSource {
     std::string_view Bytes;
@@ -26,89 +30,152 @@ void Fail(png_structp Png, png_const_charp) {
 }
 void Warn(png_structp, png_const_charp) {}
 
-// The photo being summed, one output row at a time.
-struct TReduce {
+// What the decoding fills; it lives outside the frame a long jump leaves.
+struct TPngState {
     uint32_t Reduction = 1;
     uint32_t Width = 0, Height = 0;  // the file's
-    std::vector<uint8_t> Rows;       // one file row, blue, green, red; an interlaced file's all
-    std::vector<uint32_t> Sums;      // one output row's sums, three a pixel
-    cv::Mat* Out = nullptr;
-
-    // File row Y, its pixels at Row.
-    void Add(uint32_t Y, const uint8_t* Row) {
-        const uint32_t OutWidth = uint32_t(Out->cols);
-        for (uint32_t X = 0; X < Width; ++X) {
-            uint32_t* S = &Sums[size_t(X / Reduction) * 3];
-            const uint8_t* P = &Row[size_t(X) * 3];
-            S[0] += P[0], S[1] += P[1], S[2] += P[2];
-        }
-        const bool BlockEnds = (Y + 1) % Reduction == 0 || Y + 1 == Height;
-        if (!BlockEnds) return;
-        const uint32_t Rows = Y % Reduction + 1;
-        uint8_t* Into = Out->ptr(int(Y / Reduction));
-        for (uint32_t X = 0; X < OutWidth; ++X) {
-            const uint32_t Columns = std::min(Reduction, Width - X * Reduction);
-            const uint32_t Count = Rows * Columns;
-            for (int C = 0; C < 3; ++C) {
-                uint32_t& S = Sums[size_t(X) * 3 + size_t(C)];
-                Into[size_t(X) * 3 + size_t(C)] = uint8_t((S + Count / 2) / Count);
-                S = 0;
-            }
-        }
-    }
+    uint32_t OutWidth = 0, OutHeight = 0;
+    std::vector<uint8_t> Row;    // one file row (or pass row), blue, green, red
+    std::vector<uint8_t> Out;    // one photo row
+    std::vector<uint32_t> Sums;  // a plain file's: one photo row's sums, three a pixel
+    std::vector<uint16_t>
+        Grid;  // an interlaced file's: every photo pixel's sums (at most 64 x 255)
+    std::string Refusal;
 };
 
+// The mean of each block from its sums, rounded; Rows x the block's columns pixels were summed.
+template <typename TSum>
+void PutMeans(TPngState& S, TOrientedRows& Rows, uint32_t Y, uint32_t RowsSummed, TSum* Sums) {
+    for (uint32_t X = 0; X < S.OutWidth; ++X) {
+        const uint32_t Columns = std::min(S.Reduction, S.Width - X * S.Reduction);
+        const uint32_t Count = RowsSummed * Columns;
+        for (int C = 0; C < 3; ++C) {
+            TSum& Sum = Sums[size_t(X) * 3 + size_t(C)];
+            S.Out[size_t(X) * 3 + size_t(C)] = uint8_t((uint32_t(Sum) + Count / 2) / Count);
+            Sum = 0;
+        }
+    }
+    Rows.Put(Y, S.Out.data());
+}
+
+// File row Y of a plain PNG, its pixels in S.Row.
+void AddRow(TPngState& S, TOrientedRows& Rows, uint32_t Y) {
+    if (S.Reduction == 1) {
+        Rows.Put(Y, S.Row.data());
+        return;
+    }
+    const uint8_t* P = S.Row.data();
+    for (uint32_t X = 0, Block = 0; X < S.Width; ++Block) {
+        uint32_t* Sum = &S.Sums[size_t(Block) * 3];
+        for (const uint32_t End = std::min(S.Width, X + S.Reduction); X < End; ++X, P += 3)
+            Sum[0] += P[0], Sum[1] += P[1], Sum[2] += P[2];
+    }
+    if ((Y + 1) % S.Reduction == 0 || Y + 1 == S.Height)
+        PutMeans(S, Rows, Y / S.Reduction, Y % S.Reduction + 1, S.Sums.data());
+}
+
+// Row PassRow of Adam7 pass Pass, its pixels in S.Row.
+void AddPassRow(TPngState& S, TOrientedRows& Rows, int Pass, uint32_t PassRow) {
+    const uint32_t Y = PNG_ROW_FROM_PASS_ROW(PassRow, Pass);
+    const uint32_t Columns = PNG_PASS_COLS(S.Width, Pass);
+    for (uint32_t I = 0; I < Columns; ++I) {
+        const uint32_t X = PNG_COL_FROM_PASS_COL(I, Pass);
+        const uint8_t* P = &S.Row[size_t(I) * 3];
+        if (S.Reduction == 1) {
+            uint8_t* Into = Rows.At(X, Y);
+            Into[0] = P[0], Into[1] = P[1], Into[2] = P[2];
+            continue;
+        }
+        uint16_t* Sum = &S.Grid[(size_t(Y / S.Reduction) * S.OutWidth + X / S.Reduction) * 3];
+        Sum[0] = uint16_t(Sum[0] + P[0]), Sum[1] = uint16_t(Sum[1] + P[1]),
+        Sum[2] = uint16_t(Sum[2] + P[2]);
+    }
+}
+
 // Decodes with libpng, which reports a fault by a long jump back here: nothing in this frame
-// needs a destructor, what it fills lives in the caller's.
-bool Decode(png_structp Png, png_infop Info, TSource& Source, TReduce& Reduce,
-            std::vector<png_bytep>& RowStarts) {
+// needs a destructor.
+bool Decode(png_structp Png, png_infop Info, TSource& Source, const TPhotoBudget& Budget,
+            TPngState& S, TOrientedRows& Rows) {
     if (setjmp(png_jmpbuf(Png))) return false;
     png_set_read_fn(Png, &Source, ReadBytes);
+    // The size is read whatever it is, to be judged below; the chunks beside the image (text,
+    // profiles, EXIF, which Exiv2 reads on its own) are skipped without being inflated.
+    png_set_user_limits(Png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    png_set_chunk_malloc_max(Png, 1 << 20);
+    png_set_keep_unknown_chunks(Png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(Png, Info);
+    S.Width = png_get_image_width(Png, Info);
+    S.Height = png_get_image_height(Png, Info);
     const bool Interlaced = png_get_interlace_type(Png, Info) != PNG_INTERLACE_NONE;
-    if (Interlaced) png_set_interlace_handling(Png);
+
+    TDecodeCost Cost;
+    Cost.Width = S.Width, Cost.Height = S.Height;
+    Cost.MaxSide = MaxPngSide;
+    Cost.HeldBytes = uint64_t(S.Width) * 3 * 2 + uint64_t(S.Width) * 4 * 3;
+    Cost.ReducedPixelBytes = Interlaced ? 3 + 3 * sizeof(uint16_t) : 3;
+    Cost.Samples = uint64_t(S.Width) * S.Height * 3;
+    const TScale Scale = ChooseScale(Cost, Budget);
+    if (!Scale.Reduction) {
+        S.Refusal = Scale.Refusal;
+        return false;
+    }
+    S.Reduction = Scale.Reduction;
+
     png_set_expand(Png);
     png_set_strip_16(Png);
     png_set_strip_alpha(Png);
     png_set_gray_to_rgb(Png);
     png_set_bgr(Png);
     png_read_update_info(Png, Info);
-    Reduce.Width = png_get_image_width(Png, Info);
-    Reduce.Height = png_get_image_height(Png, Info);
-    const size_t RowBytes = size_t(Reduce.Width) * 3;
+    const size_t RowBytes = size_t(S.Width) * 3;
     if (png_get_rowbytes(Png, Info) != RowBytes) return false;
-    const uint32_t R = Reduce.Reduction;
-    Reduce.Out->create(int((Reduce.Height + R - 1) / R), int((Reduce.Width + R - 1) / R), CV_8UC3);
-    Reduce.Sums.assign(size_t(Reduce.Out->cols) * 3, 0);
+    const uint32_t R = S.Reduction;
+    S.OutWidth = ReducedSide(S.Width, R), S.OutHeight = ReducedSide(S.Height, R);
+    Rows.Start(S.OutWidth, S.OutHeight);
+    S.Row.resize(RowBytes);
+    S.Out.resize(size_t(S.OutWidth) * 3);
     if (!Interlaced) {
-        Reduce.Rows.resize(RowBytes);
-        for (uint32_t Y = 0; Y < Reduce.Height; ++Y) {
-            png_read_row(Png, Reduce.Rows.data(), nullptr);
-            Reduce.Add(Y, Reduce.Rows.data());
+        if (R > 1) S.Sums.assign(size_t(S.OutWidth) * 3, 0);
+        for (uint32_t Y = 0; Y < S.Height; ++Y) {
+            png_read_row(Png, S.Row.data(), nullptr);
+            AddRow(S, Rows, Y);
         }
         return true;
     }
-    Reduce.Rows.resize(RowBytes * Reduce.Height);
-    RowStarts.resize(Reduce.Height);
-    for (uint32_t Y = 0; Y < Reduce.Height; ++Y) RowStarts[Y] = &Reduce.Rows[RowBytes * Y];
-    png_read_image(Png, RowStarts.data());
-    for (uint32_t Y = 0; Y < Reduce.Height; ++Y) Reduce.Add(Y, RowStarts[Y]);
+    // Without libpng's own interlace handling, which would hold the whole image: each pass's
+    // rows come as they are stored, libpng skipping a pass that has no pixels.
+    if (R > 1) S.Grid.assign(size_t(S.OutWidth) * S.OutHeight * 3, 0);
+    for (int Pass = 0; Pass < 7; ++Pass) {
+        if (PNG_PASS_COLS(S.Width, Pass) == 0) continue;
+        const uint32_t PassRows = PNG_PASS_ROWS(S.Height, Pass);
+        for (uint32_t Y = 0; Y < PassRows; ++Y) {
+            png_read_row(Png, S.Row.data(), nullptr);
+            AddPassRow(S, Rows, Pass, Y);
+        }
+    }
+    if (R > 1)
+        for (uint32_t Y = 0; Y < S.OutHeight; ++Y)
+            PutMeans(S, Rows, Y, std::min(R, S.Height - Y * R),
+                     &S.Grid[size_t(Y) * S.OutWidth * 3]);
     return true;
 }
 
 }  // namespace
 
-bool DecodePng(std::string_view Bytes, uint32_t Reduction, cv::Mat& Out) {
+TDecodeResult DecodePng(std::string_view Bytes, const TPhotoBudget& Budget, TOrientedRows& Rows) {
     png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Warn);
-    if (!Png) return false;
+    if (!Png) return {};
     png_infop Info = png_create_info_struct(Png);
     TSource Source{Bytes, 0};
-    TReduce Reduce;
-    Reduce.Reduction = Reduction < 1 ? 1 : Reduction;
-    Reduce.Out = &Out;
-    std::vector<png_bytep> RowStarts;
-    const bool Read = Info && Decode(Png, Info, Source, Reduce, RowStarts);
+    TPngState State;
+    bool Read = false;
+    try {
+        Read = Info && Decode(Png, Info, Source, Budget, State, Rows);
+    } catch (...) {
+        png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
+        throw;
+    }
     png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
-    if (!Read) Out.release();
-    return Read;
+    if (!Read) return {0, State.Refusal};
+    return {State.Reduction, {}};
 }

@@ -3,7 +3,7 @@
 // ring back to it are found by a shortest path over "the line from point a to point b keeps
 // every point between within the tolerance"; the best start wins. n is a few hundred, so the
 // n^3 of it is a few tens of milliseconds at most.
-#include "ProfileThinning.h"
+#include "photo/ProfileThinning.h"
 
 #include <cmath>
 #include <cstddef>

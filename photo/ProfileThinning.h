@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 // Points: sorted by strictly increasing compass azimuth in [0, 360), elevations in degrees.
 // Tolerance: degrees of elevation. Returns a subset of Points in the same order; no points give

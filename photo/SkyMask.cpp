@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyMask.h"
+#include "photo/SkyMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +32,18 @@ std::pair<int32_t, int32_t> LensSpan(const TPhotoGeometry& Geometry, int32_t Wid
     const int32_t First = std::max(0, int32_t(std::ceil(C.Cx - Half - 0.5)));
     const int32_t Last = std::min(Width, int32_t(std::floor(C.Cx + Half - 0.5)) + 1);
     return {First, std::max(First, Last)};
+}
+
+// The mean score below Threshold and from it on; a class without pixels has the other's mean.
+std::pair<double, double> ClassMeans(const std::vector<uint64_t>& Histogram, int32_t Threshold) {
+    double Count[2] = {0, 0}, Sum[2] = {0, 0};
+    for (size_t V = 0; V < Histogram.size(); ++V) {
+        const int Class = int32_t(V) >= Threshold ? 1 : 0;
+        Count[Class] += double(Histogram[V]);
+        Sum[Class] += double(V) * double(Histogram[V]);
+    }
+    const double All = (Sum[0] + Sum[1]) / std::max(1.0, Count[0] + Count[1]);
+    return {Count[0] > 0 ? Sum[0] / Count[0] : All, Count[1] > 0 ? Sum[1] / Count[1] : All};
 }
 
 }  // namespace
@@ -73,15 +85,30 @@ TSkyMask FindSky(const TPhotoImage& Image, const TPhotoGeometry& Geometry) {
         for (int32_t I = First; I < Last; ++I) ++Histogram[Score(Row + 3 * I)];
     }
     Mask.Threshold = OtsuThreshold(Histogram);
+    const auto [Lower, Upper] = ClassMeans(Histogram, Mask.Threshold);
+    if (Upper - Lower < MinClassDistance) {
+        // One kind of pixel: all of it sky, or none.
+        const double Mean = ClassMeans(Histogram, 0).second;
+        Mask.Finding = Mean >= MinSkyScore ? TSkyFinding::OnlySky : TSkyFinding::NoSky;
+        Mask.Threshold = Mask.Finding == TSkyFinding::OnlySky ? 0 : ScoreValues;
+    } else if (Upper < MinSkyScore) {
+        Mask.Finding = TSkyFinding::NoSky;
+        Mask.Threshold = ScoreValues;
+    }
 
+    bool SkySeen = false;
     for (int32_t Y = 0; Y < Image.Height; ++Y) {
         const auto [First, Last] = LensSpan(Geometry, Image.Width, Y);
         const uint8_t* Row = Image.Row(Y);
         uint8_t* Out = Mask.NotSky.data() + size_t(Y) * size_t(Image.Width);
         for (int32_t I = First; I < Last; ++I) {
             const uint8_t* Pixel = Row + 3 * I;
-            Out[I] = Score(Pixel) >= Mask.Threshold && !Tinted(Pixel) ? 0 : 255;
+            const bool Sky = Score(Pixel) >= Mask.Threshold && !Tinted(Pixel);
+            Out[I] = Sky ? 0 : 255;
+            SkySeen |= Sky;
         }
     }
+    // Sky that is all tinted is none.
+    if (!SkySeen) Mask.Finding = TSkyFinding::NoSky;
     return Mask;
 }

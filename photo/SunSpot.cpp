@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SunSpot.h"
+#include "photo/SunSpot.h"
 
 #include <algorithm>
 #include <cmath>

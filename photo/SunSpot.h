@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "PhotoGeometry.h"
-#include "PhotoImage.h"
+#include "photo/PhotoGeometry.h"
+#include "photo/PhotoImage.h"
 
 // How far from the sun's computed place the spot is looked for, degrees of arc.
 inline constexpr double SunSpotReach = 30;

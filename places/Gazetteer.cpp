@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding places by name: the folded names in one sorted list, looked up whole or by their
 // start, narrowed by region and country, ranked by population.
-#include "Gazetteer.h"
+#include "places/Gazetteer.h"
 
 #include <algorithm>
 
-#include "NameDistance.h"
-#include "PlaceFold.h"
-#include "RegionCodes.h"
+#include "places/NameDistance.h"
+#include "places/PlaceFold.h"
+#include "places/RegionCodes.h"
 
 // What one part after a comma may name: a region (by its folded words or its postal code) or
 // countries.

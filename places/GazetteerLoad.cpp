@@ -13,13 +13,13 @@
 #include <map>
 #include <numbers>
 
-#include "Gazetteer.h"
-#include "PlaceFold.h"
-#include "PlaceRecord.h"
-#include "PlacesIndex.h"
-#include "QuotedText.h"
-#include "RegularFile.h"
-#include "Utf8.h"
+#include "files/RegularFile.h"
+#include "output/QuotedText.h"
+#include "places/Gazetteer.h"
+#include "places/PlaceFold.h"
+#include "places/PlaceRecord.h"
+#include "places/PlacesIndex.h"
+#include "places/Utf8.h"
 
 namespace {
 

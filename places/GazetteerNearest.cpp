@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "Gazetteer.h"
+#include "places/Gazetteer.h"
 
 namespace {
 

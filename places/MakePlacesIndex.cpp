@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "Gazetteer.h"
-#include "PlacesIndex.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
+#include "places/Gazetteer.h"
+#include "places/PlacesIndex.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

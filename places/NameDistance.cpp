@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The edit distance between two folded names, with an early way out past a limit.
-#include "NameDistance.h"
+#include "places/NameDistance.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Folding place names for comparison; the Latin letters' table is generated (see the .inc file).
-#include "PlaceFold.h"
+#include "places/PlaceFold.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
-#include "Utf8.h"
+#include "places/Utf8.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct TLatinFold {
 };
 
 constexpr TLatinFold LatinFolds[] = {
-#include "LatinFoldTable.inc"
+#include "places/LatinFoldTable.inc"
 };
 
 // Marks that join or separate parts of a word without being a space: apostrophes of every

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the data file from where the program itself lies.
-#include "PlacesFile.h"
+#include "places/PlacesFile.h"
 
 #include <unistd.h>
 

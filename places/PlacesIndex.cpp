@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the index of first words and looking words up in it by a few reads at positions.
-#include "PlacesIndex.h"
+#include "places/PlacesIndex.h"
 
 #include <algorithm>
 #include <map>
 
-#include "PlaceFold.h"
-#include "PlaceRecord.h"
-#include "RegularFile.h"
+#include "files/RegularFile.h"
+#include "places/PlaceFold.h"
+#include "places/PlaceRecord.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding UTF-8 strictly: what is not well formed is reported, never guessed at.
-#include "Utf8.h"
+#include "places/Utf8.h"
 
 char32_t NextCodePoint(std::string_view Text, std::size_t& Pos) {
     const auto Lead = static_cast<unsigned char>(Text[Pos++]);

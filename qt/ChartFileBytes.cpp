@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartFileBytes.h"
+#include "qt/ChartFileBytes.h"
 
-#include "ChartOps.h"
-#include "ChartPlan.h"
-#include "HorizonProfile.h"
-#include "HorizonText.h"
-#include "HorizonTrace.h"
-#include "ImageOutput.h"
-#include "PdfOutput.h"
-#include "SiteChart.h"
-#include "SiteChartCsv.h"
-#include "SiteSolarAccess.h"
-#include "SunHoursTable.h"
-#include "SunPathCsv.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartPlan.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCsv.h"
+#include "chart/SunPathCsv.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/HorizonText.h"
+#include "photo/HorizonTrace.h"
+#include "qt/ImageOutput.h"
+#include "qt/PdfOutput.h"
+#include "report/SiteSolarAccess.h"
+#include "report/SunHoursTable.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ChartFormat.h"
-#include "ChartView.h"
+#include "chart/ChartView.h"
+#include "report/ChartFormat.h"
 
 // The bytes of File for ChartLatitude and View; no horizon is a View.Horizon of none. PNG, SVG
 // and PDF are drawn through Qt and need its application. Returns the error, or an empty text

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartImage.h"
+#include "qt/ChartImage.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

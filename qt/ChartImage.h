@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "Image.h"
-#include "QtCanvas.h"
+#include "chart/Image.h"
+#include "qt/QtCanvas.h"
 
 class TChartImage : public QWidget, public TImage {
   public:

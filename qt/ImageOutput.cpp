@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImageOutput.h"
+#include "qt/ImageOutput.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "ChartPlan.h"
-#include "LatitudeText.h"
-#include "PainterImage.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/LatitudeText.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "qt/PainterImage.h"
 
 QByteArray ScreenChartPng(const TChartView& View) {
     QByteArray Bytes;

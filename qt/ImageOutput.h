@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "ChartView.h"
+#include "chart/ChartView.h"
 
 // For ChartLatitude and View, 620 x 550 pixels, as the main window shows it.
 QByteArray ScreenChartPng(const TChartView& View);

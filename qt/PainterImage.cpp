@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PainterImage.h"
+#include "qt/PainterImage.h"
 
 #include <QPainter>
 
-#include "ScreenChart.h"
+#include "chart/ScreenChart.h"
 
 QImage RenderScreenChart(const TChartView& View, qreal DevicePixelRatio) {
     QImage Bitmap(QSize(ChartImageWidth, ChartImageHeight) * DevicePixelRatio,

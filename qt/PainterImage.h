@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QString>
 
-#include "ChartView.h"
-#include "Image.h"
-#include "QtCanvas.h"
+#include "chart/ChartView.h"
+#include "chart/Image.h"
+#include "qt/QtCanvas.h"
 
 class TPainterImage : public TImage {
   public:

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PdfOutput.h"
+#include "qt/PdfOutput.h"
 
 #include <QPageSize>
 #include <QPrinter>
 
-#include "AccessReport.h"
-#include "PrintJob.h"
+#include "qt/PrintJob.h"
+#include "report/AccessReport.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // The printed chart as the bytes of a one-page PDF file.
 #pragma once
 
-#include "ChartFormat.h"
-#include "ChartView.h"
-#include "PrintJob.h"
+#include "chart/ChartView.h"
+#include "qt/PrintJob.h"
+#include "report/ChartFormat.h"
 
 struct TAccessReport;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlatformStartup.h"
+#include "qt/PlatformStartup.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "QuotedText.h"
+#include "output/QuotedText.h"
 
 namespace {
 

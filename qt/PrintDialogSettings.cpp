@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintDialogSettings.h"
+#include "qt/PrintDialogSettings.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 // What the print job asks of the print dialog and reads back from it.
 #pragma once
 
-#include "PrintJob.h"
+#include "qt/PrintJob.h"
 
 class QPrintDialog;
 class QPrinter;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrintJob.h"
+#include "qt/PrintJob.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
-#include "ErrorText.h"
-#include "MemoryFile.h"
-#include "OutputFile.h"
-#include "QtCanvas.h"
+#include "output/ErrorText.h"
+#include "output/MemoryFile.h"
+#include "output/OutputFile.h"
+#include "qt/QtCanvas.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "PageGrid.h"
-#include "PrintedChart.h"
+#include "chart/PrintedChart.h"
+#include "report/PageGrid.h"
 
 class QPrinter;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtCanvas.h"
+#include "qt/QtCanvas.h"
 
 #include <QFontMetrics>
 #include <QImage>

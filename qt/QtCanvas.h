@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QPoint>
 
-#include "Canvas.h"
+#include "chart/Canvas.h"
 
 class QPainter;
 

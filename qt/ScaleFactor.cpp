@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScaleFactor.h"
+#include "qt/ScaleFactor.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "QuotedText.h"
-#include "U_Mathe.h"
+#include "output/QuotedText.h"
+#include "solar/U_Mathe.h"
 
 std::optional<double> UsableScaleFactor(std::string_view Text) {
     const auto Blank = [](char C) { return C == ' ' || (C >= '\t' && C <= '\r'); };

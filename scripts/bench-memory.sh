@@ -40,4 +40,15 @@ if [ -x "$build/bin/photo-memory-probe" ]; then
     grep -E "Maximum resident set size|Elapsed \(wall clock\)" "$out/time.txt" | sed 's/^\s*/  /'
     report "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$out/time.txt")" 300
   done
+  # Files of at most 1 MB that claim or hold far more than they are worth: each is read within
+  # the budget or refused, within 2 s and 300 MB.
+  mkdir "$out/small"
+  "$build/bin/photo-memory-probe" make-hostile "$out/small"
+  for photo in "$out"/small/*; do
+    echo "== $(basename "$photo") ($(($(stat -c %s "$photo") / 1024)) KB) read or refused"
+    /usr/bin/time -v -o "$out/time.txt" "$build/bin/photo-memory-probe" read "$photo" 2>&1 |
+      sed 's/^/  /' || true
+    grep -E "Elapsed \(wall clock\)" "$out/time.txt" | sed 's/^\s*/  /'
+    report "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$out/time.txt")" 300
+  done
 fi

@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2
   liberfa-dev libcctz-dev libtbb-dev
-  libopencv-imgproc-dev libopencv-imgcodecs-dev libexiv2-dev libpng-dev libturbojpeg0-dev
+  libopencv-imgproc-dev libopencv-imgcodecs-dev libexiv2-dev libjpeg-dev libpng-dev libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   tzdata

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "M_Sonne.h"
+#include "solar/M_Sonne.h"
 
 #include <cmath>
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 TSunPosition SunPos;
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accurate sun for a site and a year: the prepared terms and the place at an instant.
-#include "SiteSun.h"
+#include "solar/SiteSun.h"
 
 #include <cmath>
 #include <limits>
 
-#include "SiteSunTerms.h"
-#include "SunApparent.h"
-#include "UtcScales.h"
+#include "solar/SiteSunTerms.h"
+#include "solar/SunApparent.h"
+#include "solar/UtcScales.h"
 
 void TSiteSun::TTerms::SetSite(const TSite& NewSite) {
     Site = NewSite;

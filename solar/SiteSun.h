@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "CivilCalendar.h"
+#include "clock/CivilCalendar.h"
 
 // The elevation of the sun's centre at sunrise and sunset: the upper limb on the horizon under
 // the standard 34' of refraction, and the limit above which refraction is added.

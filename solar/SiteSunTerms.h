@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "SiteSun.h"
-#include "SunObserved.h"
-#include "SunYearNodes.h"
+#include "solar/SiteSun.h"
+#include "solar/SunObserved.h"
+#include "solar/SunYearNodes.h"
 
 struct TSiteSun::TTerms {
     TSite Site;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sun's apparent place by ERFA's full chain, geocentric and for a site.
-#include "SunApparent.h"
+#include "solar/SunApparent.h"
 
-#include "UtcScales.h"
+#include "solar/UtcScales.h"
 
 namespace {
 

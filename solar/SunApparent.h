@@ -7,8 +7,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include "SiteSun.h"
-#include "SunObserved.h"
+#include "solar/SiteSun.h"
+#include "solar/SunObserved.h"
 
 // The sun as one observer sees it at one instant, in CIRS axes (the true equator of date, the
 // celestial intermediate origin).

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "SiteSun.h"
-#include "SiteSunTerms.h"
+#include "solar/SiteSun.h"
+#include "solar/SiteSunTerms.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The observed place of the sun from its CIRS direction: by ERFA's CIRS-to-observed step, or by
 // its closed forms from the geocentric position for a site whose terms are ready.
-#include "SunObserved.h"
+#include "solar/SunObserved.h"
 
 #include <cmath>
 
-#include "CompassAzimuth.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include "SiteSun.h"
+#include "solar/SiteSun.h"
 
 struct TObservedSun {
     TSunPlace Place;

@@ -2,7 +2,7 @@
 // Saemundsson's refraction formula, scaled for pressure and temperature.
 #include <cmath>
 
-#include "SiteSun.h"
+#include "solar/SiteSun.h"
 
 double SaemundssonRefraction(double GeometricElevation, double PressureHpa, double TemperatureC) {
     constexpr double Radian = 3.14159265358979323846 / 180;

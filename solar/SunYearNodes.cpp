@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The year's nodes of the sun's geocentric position and their cubic interpolation.
-#include "SunYearNodes.h"
+#include "solar/SunYearNodes.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
 
-#include "SunApparent.h"
+#include "solar/SunApparent.h"
 
 double YearStartUtc(int Year) {
     double Mjd0 = 0, Mjd = 0;

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "SiteSun.h"
+#include "solar/SiteSun.h"
 
 class TSunYearNodes {
   public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 #include <algorithm>
 #include <charconv>

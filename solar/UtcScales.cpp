@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX time to ERFA's two-part Julian dates in UTC, UT1 and TT.
-#include "UtcScales.h"
+#include "solar/UtcScales.h"
 
 #include <erfa.h>
 #include <erfam.h>

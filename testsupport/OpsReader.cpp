@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OpsReader.h"
+#include "testsupport/OpsReader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 
-#include "SkyMapping.h"
+#include "sky/SkyMapping.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "chart/Canvas.h"
 
 // Layout: the first line of a chart in a layout other than polar, "layout rectangular", its
 // name in Text.

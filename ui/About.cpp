@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "About.h"
+#include "ui/About.h"
 
 #include <QFont>
 #include <QFrame>
@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QStringList>
 
-#include "ArialPixels.h"
-#include "ProgramIcon.h"
+#include "ui/ArialPixels.h"
+#include "ui/ProgramIcon.h"
 
 TAboutBox* AboutBox = nullptr;
 

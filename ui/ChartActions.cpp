@@ -10,17 +10,17 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "Gazetteer.h"
-#include "ImageOutput.h"
-#include "PainterImage.h"
-#include "PlaceDialog.h"
-#include "PlacesFile.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SiteOptions.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "cli/SiteOptions.h"
+#include "places/Gazetteer.h"
+#include "places/PlacesFile.h"
+#include "qt/ChartImage.h"
+#include "qt/ImageOutput.h"
+#include "qt/PainterImage.h"
+#include "ui/ChartMenu.h"
+#include "ui/PlaceDialog.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartFile.h"
+#include "ui/ChartFile.h"
 
-#include "ChartFileBytes.h"
-#include "OutputFile.h"
-#include "QuotedText.h"
+#include "output/OutputFile.h"
+#include "output/QuotedText.h"
+#include "qt/ChartFileBytes.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <string>
 
-#include "ChartFormat.h"
-#include "ChartView.h"
+#include "chart/ChartView.h"
+#include "report/ChartFormat.h"
 
 // What Save Chart As offers, in the order its dialog lists them: the hours table for the curves'
 // days, then for every day of the chart's year.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartMenu.h"
+#include "ui/ChartMenu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <vector>
 
-#include "ChartView.h"
+#include "chart/ChartView.h"
 
 namespace {
 

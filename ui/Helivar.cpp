@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "ErrorText.h"
-#include "HelivarOptions.h"
-#include "PendingRemovals.h"
-#include "PlatformStartup.h"
-#include "ProgramIcon.h"
-#include "ProgramWindows.h"
-#include "ScaleFactor.h"
+#include "output/ErrorText.h"
+#include "output/PendingRemovals.h"
+#include "qt/PlatformStartup.h"
+#include "qt/ScaleFactor.h"
+#include "ui/HelivarOptions.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramWindows.h"
 
 namespace {
 

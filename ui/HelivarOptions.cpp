@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HelivarOptions.h"
+#include "ui/HelivarOptions.h"
 
 #include <memory>
 
-#include "ChartArguments.h"
-#include "ChartPlan.h"
-#include "Gazetteer.h"
-#include "HorizonFile.h"
-#include "OptionTable.h"
-#include "Release.h"
-#include "SiteChart.h"
-#include "SiteOptions.h"
-#include "U_Mathe.h"
+#include "chart/ChartPlan.h"
+#include "chart/Release.h"
+#include "chart/SiteChart.h"
+#include "cli/ChartArguments.h"
+#include "cli/OptionTable.h"
+#include "cli/SiteOptions.h"
+#include "horizon/HorizonFile.h"
+#include "places/Gazetteer.h"
+#include "solar/U_Mathe.h"
 
 const char* const HelivarUsage = UsageLine(TOptionProgram::Window).c_str();
 

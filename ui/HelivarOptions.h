@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ChartView.h"
+#include "chart/ChartView.h"
 
 struct THelivarStart {
     int ExitStatus = -1;  // 0 or more: end the program with it, once Output and Errors are shown

@@ -7,18 +7,18 @@
 #include <QLabel>
 #include <cmath>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "CompassAzimuth.h"
-#include "HorizonFile.h"
-#include "HorizonProfile.h"
-#include "HorizonSketch.h"
-#include "HorizonText.h"
-#include "PhotoActions.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SkyProjection.h"
-#include "StatusAnnouncer.h"
+#include "chart/ScreenChart.h"
+#include "horizon/HorizonFile.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/HorizonSketch.h"
+#include "horizon/HorizonText.h"
+#include "qt/ChartImage.h"
+#include "sky/SkyProjection.h"
+#include "solar/CompassAzimuth.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoActions.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/StatusAnnouncer.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MonthBarsView.h"
+#include "ui/MonthBarsView.h"
 
 #include <QPainter>
 #include <QStringList>
 
-#include "AccessReport.h"
-#include "MonthBars.h"
-#include "PrintedChart.h"
-#include "QtCanvas.h"
-#include "U_Mathe.h"
+#include "chart/PrintedChart.h"
+#include "qt/QtCanvas.h"
+#include "report/AccessReport.h"
+#include "report/MonthBars.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

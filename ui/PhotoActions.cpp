@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PhotoActions.h"
+#include "ui/PhotoActions.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 
-#include "ChartArguments.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HorizonText.h"
-#include "HorizonTrace.h"
-#include "PhotoHorizon.h"
-#include "SUNMAIN2.h"
+#include "cli/ChartArguments.h"
+#include "cli/PhotoHorizon.h"
+#include "horizon/HorizonText.h"
+#include "photo/HorizonTrace.h"
+#include "qt/ChartImage.h"
+#include "ui/ChartMenu.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 
@@ -110,31 +110,45 @@ void TPhotoActions::FromPhotoClick() {
         return;
     }
     if (Aligning_) EndAlignment(true);
-    // As if the traced profile had been loaded: a drawing under way ends unkept.
-    Form_.ClearHorizonClick();
     Picture_ = std::move(Photo.Picture);
     PhotoName_ = Photo.PhotoName;
     Info_ = Photo.Info;
-    TChartView Next = Form_.View;
-    Next.Picture = Picture_;
-    ShowTraced(Next, Photo.Profile);
-    OfferPhotoPlace();
-    if (Photo.CircleGuessed) {
-        Form_.Dialogs.Warning(QString::fromStdString(Photo.Notice) +
-                              QStringLiteral(": align its circle by hand (drag the centre and "
-                                             "the edge on the chart), then Trace Again"));
-        AlignClick();
+    if (Photo.Profile.IsEmpty()) {
+        // Nothing traced (a circle still to be aligned): the horizon stays as it was.
+        TChartView Next = Form_.View;
+        Next.Picture = Picture_;
+        Show(Next);
+    } else {
+        // As if the traced profile had been loaded: a drawing under way ends unkept.
+        Form_.ClearHorizonClick();
+        TChartView Next = Form_.View;
+        Next.Picture = Picture_;
+        ShowTraced(Next, Photo.Profile);
     }
+    // One dialog for all there is to say.
+    QString Said;
+    if (Photo.CircleGuessed)
+        Said = QString::fromStdString(Photo.Notice) +
+               QStringLiteral(
+                   ": align its circle by hand (drag the centre and the edge on the "
+                   "chart), then Trace Again");
+    if (!Photo.TraceNote.empty())
+        Said += (Said.isEmpty() ? QString() : QStringLiteral("\n")) +
+                QString::fromStdString(Photo.TraceNote);
+    if (!Said.isEmpty()) Form_.Dialogs.Warning(Said);
+    OfferPhotoPlace();
+    if (Photo.CircleGuessed) AlignClick();
 }
 
 void TPhotoActions::ShowTraced(TChartView Next, const THorizonProfile& Profile) {
     Traced_ = Profile.IsEmpty() ? nullptr : std::make_shared<const THorizonProfile>(Profile);
+    TracedFrom_ = PhotoName_;
     if (Traced_) Next.Horizon = Traced_;
     Show(Next);
 }
 
 std::string TPhotoActions::HorizonFileText(const THorizonProfile& Horizon) const {
-    if (Traced_ && &Horizon == Traced_.get()) return TracedHorizonText(Horizon, PhotoName_);
+    if (Traced_ && &Horizon == Traced_.get()) return TracedHorizonText(Horizon, TracedFrom_);
     return WriteHorizonText(Horizon);
 }
 
@@ -158,5 +172,5 @@ void TPhotoActions::Update() {
     PhotoMenu->setEnabled(Picture_ != nullptr);
     HideShow->setChecked(Form_.View.Picture != nullptr);
     Align->setChecked(Aligning_);
-    SunAtPhotoTime->setEnabled(Picture_ && Info_.Taken && Form_.View.Site);
+    SunAtPhotoTime->setEnabled(Picture_ && ChartTaken() && Form_.View.Site);
 }

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "ChartView.h"
-#include "HorizonProfile.h"
-#include "PhotoAlignment.h"
-#include "PhotoInfo.h"
+#include "chart/ChartView.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoAlignment.h"
+#include "photo/PhotoInfo.h"
 
 class QAction;
 class QKeyEvent;
@@ -65,6 +65,8 @@ class TPhotoActions : public QObject {
     const std::shared_ptr<const TPhotoPicture>& Picture() const { return Picture_; }
 
   private:
+    // When the photo was taken, if its year is one the charts draw; else none.
+    std::optional<TPhotoClock> ChartTaken() const;
     // The zone of the UTC offset the photo states; none when it states none.
     static std::optional<TChartZone> PhotoClockZone(const TPhotoInfo& Info);
     void Show(const TChartView& Next);
@@ -83,6 +85,7 @@ class TPhotoActions : public QObject {
     std::string PhotoName_;                          // the file name without its folder
     TPhotoInfo Info_;                                // what its EXIF says
     std::shared_ptr<const THorizonProfile> Traced_;  // the profile traced last
+    std::string TracedFrom_;                         // the file name it was traced from
     bool Aligning_ = false;
     TPhotoGeometry AlignStart_;       // what Escape goes back to
     std::optional<TAlignGrab> Grab_;  // while a drag runs

@@ -5,25 +5,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "ChartClock.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HorizonTrace.h"
-#include "PhotoActions.h"
-#include "PhotoPicture.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SiteSun.h"
-#include "SunSpot.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "photo/HorizonTrace.h"
+#include "photo/PhotoFault.h"
+#include "photo/PhotoPicture.h"
+#include "photo/SunSpot.h"
+#include "qt/ChartImage.h"
+#include "solar/SiteSun.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoActions.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 
-// The instant the photo was taken, UTC seconds: by the offset it states, else on the chart's
+// The instant the photo was taken at T, UTC seconds: by the offset it states, else on the chart's
 // civil clock; none for a time that clock skips.
-std::optional<int64_t> TakenUtc(const TPhotoInfo& Info, const std::optional<TChartZone>& Stated,
+std::optional<int64_t> TakenUtc(const TPhotoClock& T, const std::optional<TChartZone>& Stated,
                                 const TSiteChartSettings& Settings) {
-    const TPhotoClock& T = *Info.Taken;
     return TChartClock(Stated ? *Stated : Settings.Zone, T.Year, TClockKind::Civil)
         .ToUtc({T.Year, T.Month, T.Day}, T.Hour * 3600 + T.Minute * 60 + T.Second);
 }
@@ -88,7 +88,12 @@ void TPhotoActions::LandmarkClick() {
 
 void TPhotoActions::TraceAgainClick() {
     if (!Picture_) return;
-    const THorizonTrace Trace = TraceHorizon(Picture_->Image(), Picture_->Geometry());
+    THorizonTrace Trace;
+    try {
+        Trace = TraceHorizon(Picture_->Image(), Picture_->Geometry());
+    } catch (...) {
+        Trace.Error = CaughtPhotoFault(PhotoName_);
+    }
     if (!Trace.Error.empty()) {
         Form_.Dialogs.Warning(QStringLiteral("The photo was not traced: ") +
                               QString::fromStdString(Trace.Error));
@@ -97,12 +102,15 @@ void TPhotoActions::TraceAgainClick() {
     // As if the traced profile had been loaded: a drawing under way ends unkept.
     Form_.ClearHorizonClick();
     ShowTraced(Form_.View, Trace.Profile);
+    if (!Trace.Note.empty())
+        Form_.Dialogs.Warning(QString::fromStdString(PhotoName_ + ": " + Trace.Note));
 }
 
 void TPhotoActions::SunAtPhotoTimeClick() {
-    if (!Picture_ || !Info_.Taken || !Form_.View.Site) return;
+    const std::optional<TPhotoClock> Taken = ChartTaken();
+    if (!Picture_ || !Taken || !Form_.View.Site) return;
     const TSiteChartSettings& Settings = Form_.View.Site->Settings();
-    const std::optional<int64_t> Utc = TakenUtc(Info_, PhotoClockZone(Info_), Settings);
+    const std::optional<int64_t> Utc = TakenUtc(*Taken, PhotoClockZone(Info_), Settings);
     if (!Utc) {
         Form_.Dialogs.Warning(
             QStringLiteral("The photo's time does not occur on the chart's clock: not turned"));
@@ -114,8 +122,15 @@ void TPhotoActions::SunAtPhotoTimeClick() {
             "At the photo's time the sun was below the horizon of the chart's site: not turned"));
         return;
     }
-    const std::optional<double> Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(),
-                                                   Sun.ApparentElevation, Sun.CompassAzimuth);
+    std::optional<double> Turn;
+    try {
+        Turn = SunSpotTurn(Picture_->Image(), Picture_->Geometry(), Sun.ApparentElevation,
+                           Sun.CompassAzimuth);
+    } catch (...) {
+        Form_.Dialogs.Warning(QStringLiteral("The photo was not turned: ") +
+                              QString::fromStdString(CaughtPhotoFault(PhotoName_)));
+        return;
+    }
     if (!Turn) {
         Form_.Dialogs.Warning(
             QStringLiteral("The photo does not show the sky around the sun's place: not turned"));

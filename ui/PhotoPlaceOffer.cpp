@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "ChartClock.h"
-#include "PhotoActions.h"
-#include "PhotoHorizon.h"
-#include "SUNMAIN2.h"
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
+#include "cli/ChartArguments.h"
+#include "cli/PhotoHorizon.h"
+#include "clock/ChartClock.h"
+#include "ui/PhotoActions.h"
+#include "ui/SUNMAIN2.h"
 
 std::optional<TChartZone> TPhotoActions::PhotoClockZone(const TPhotoInfo& Info) {
     const std::optional<int32_t> Offset = Info.UtcOffsetMinutes;
@@ -20,15 +21,29 @@ std::optional<TChartZone> TPhotoActions::PhotoClockZone(const TPhotoInfo& Info) 
         .Zone;
 }
 
+std::optional<TPhotoClock> TPhotoActions::ChartTaken() const {
+    if (Info_.Taken && IsChartYear(Info_.Taken->Year)) return Info_.Taken;
+    return std::nullopt;
+}
+
 void TPhotoActions::OfferPhotoPlace() {
-    const QString Told = QString::fromStdString(PhotoInfoText(Info_)).trimmed();
+    QString Told = QString::fromStdString(PhotoInfoText(Info_)).trimmed();
+    // A year no chart draws, as --year would refuse it: the time is told, and left unused.
+    QString Unused;
+    if (Info_.Taken && !ChartTaken())
+        Unused = QStringLiteral("its year %1 lies outside %2: its time is not used")
+                     .arg(Info_.Taken->Year)
+                     .arg(QString::fromStdString(ChartYearRange()));
     if (!Info_.Latitude || !Info_.Longitude) {
-        if (Info_.Taken)
+        if (!Unused.isEmpty())
+            Form_.StatusBar->setText(QStringLiteral(" The photo's ") + Unused + QLatin1Char(' '));
+        else if (Info_.Taken)
             Form_.StatusBar->setText(QStringLiteral(" The photo was ") +
                                      Told.section(QLatin1Char('\n'), 0, 0) +
                                      QStringLiteral(": Photo, Sun at Photo Time uses it "));
         return;
     }
+    if (!Unused.isEmpty()) Told += QStringLiteral("\n(") + Unused + QLatin1Char(')');
     const QString Question = QStringLiteral("The photo says where and when it was taken:\n") +
                              Told + QStringLiteral("\n\nDraw the chart for that place?");
     if (!Form_.Dialogs.Ask(Question)) return;
@@ -44,7 +59,8 @@ void TPhotoActions::OfferPhotoPlace() {
         std::optional<TChartZone> Zone = PhotoClockZone(Info_);
         if (!Zone) Zone = LookUpZone("UTC").Zone;
         if (!Zone) return;
-        const int32_t Year = Info_.Taken ? Info_.Taken->Year : CurrentUtcYear();
+        const std::optional<TPhotoClock> Taken = ChartTaken();
+        const int32_t Year = Taken ? Taken->Year : CurrentUtcYear();
         Next.Site = std::make_shared<const TSiteChart>(
             TSiteChartSettings{.Site = Site, .PlaceName = {}, .Zone = *Zone, .Year = Year});
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlaceDialog.h"
+#include "ui/PlaceDialog.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -13,10 +13,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ChartClock.h"
-#include "Gazetteer.h"
-#include "QuotedText.h"
-#include "SiteOptions.h"
+#include "cli/SiteOptions.h"
+#include "clock/ChartClock.h"
+#include "output/QuotedText.h"
+#include "places/Gazetteer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
 
 class QComboBox;
 class QDialogButtonBox;

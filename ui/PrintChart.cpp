@@ -7,9 +7,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "PrintDialogSettings.h"
-#include "PrintJob.h"
-#include "SUNMAIN2.h"
+#include "qt/PrintDialogSettings.h"
+#include "qt/PrintJob.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 // The resources live in a static library, so they are registered by hand; outside any namespace,
 // as the registration macro requires.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "About.h"
-#include "HelivarOptions.h"
+#include "ui/About.h"
+#include "ui/HelivarOptions.h"
 
 TProgramWindows::TProgramWindows() : Main_(std::make_unique<TSunMainForm1>()) {
     SunMainForm1 = Main_.get();

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "SUNMAIN2.h"
+#include "ui/SUNMAIN2.h"
 
 struct THelivarStart;
 

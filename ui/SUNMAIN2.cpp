@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SUNMAIN2.h"
+#include "ui/SUNMAIN2.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -9,26 +9,26 @@
 #include <QToolButton>
 #include <string>
 
-#include "About.h"
-#include "ArialPixels.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "ChartPlan.h"
-#include "Gazetteer.h"
-#include "HorizonSketch.h"
-#include "LatitudeText.h"
-#include "M_Sonne.h"
-#include "PhotoActions.h"
-#include "PrintedChart.h"
-#include "Release.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SolarAccessPanel.h"
-#include "SpinButton.h"
-#include "StatusAnnouncer.h"
-#include "SunHere.h"
-#include "U_Mathe.h"
-#include "VirtualKeys.h"
+#include "chart/ChartPlan.h"
+#include "chart/LatitudeText.h"
+#include "chart/PrintedChart.h"
+#include "chart/Release.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "chart/SunHere.h"
+#include "horizon/HorizonSketch.h"
+#include "places/Gazetteer.h"
+#include "qt/ChartImage.h"
+#include "solar/M_Sonne.h"
+#include "solar/U_Mathe.h"
+#include "ui/About.h"
+#include "ui/ArialPixels.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoActions.h"
+#include "ui/SolarAccessPanel.h"
+#include "ui/SpinButton.h"
+#include "ui/StatusAnnouncer.h"
+#include "ui/VirtualKeys.h"
 
 TSunMainForm1* SunMainForm1 = nullptr;
 

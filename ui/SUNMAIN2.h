@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "ChartView.h"
-#include "PrintJob.h"
-#include "PrintedChart.h"
-#include "WindowDialogs.h"
+#include "chart/ChartView.h"
+#include "chart/PrintedChart.h"
+#include "qt/PrintJob.h"
+#include "ui/WindowDialogs.h"
 
 class QLabel;
 class TChartMenu;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart menu's Solar Access item in the main window: opens the panel beside the chart.
-#include "SUNMAIN2.h"
-#include "SolarAccessPanel.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 void TSunMainForm1::SolarAccessClick() {
     if (!View.Site) return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SolarAccessPanel.h"
+#include "ui/SolarAccessPanel.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AccessCsv.h"
-#include "AccessReport.h"
-#include "AccessSite.h"
-#include "ChartFile.h"
-#include "HorizonProfile.h"
-#include "MonthBarsView.h"
-#include "SiteSolarAccess.h"
-#include "SolarAccess.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/AccessCsv.h"
+#include "irradiance/SolarAccess.h"
+#include "report/AccessReport.h"
+#include "report/ChartSite.h"
+#include "report/SiteSolarAccess.h"
+#include "ui/ChartFile.h"
+#include "ui/MonthBarsView.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ void TSolarAccessPanel::Refresh() {
         ShowFigures(nullptr);
         return;
     }
-    const TAccessSite Site = AccessSiteOf(*View_.Site);
+    const TChartSite Site = ChartSiteOf(*View_.Site);
     if (!FacingChosen_) {
         SettingFacing_ = true;
         Facing->setValue(EquatorFacing(Site.Site.Latitude));
@@ -252,7 +252,7 @@ void TSolarAccessPanel::ShowNote() {
     if (!WeatherError_.isEmpty()) Lines << WeatherError_;
     if (!WeatherWarning_.isEmpty()) Lines << WeatherWarning_;
     if (Weather_ && View_.Site) {
-        const std::string Away = WeatherPlaceWarning(*Weather_, AccessSiteOf(*View_.Site).Site);
+        const std::string Away = WeatherPlaceWarning(*Weather_, ChartSiteOf(*View_.Site).Site);
         if (!Away.empty()) Lines << QString::fromStdString(Away);
     }
     SetText(Note, Lines.join(QLatin1Char('\n')));

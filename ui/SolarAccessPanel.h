@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "ChartView.h"
-#include "PrintJob.h"
-#include "Surface.h"
-#include "WindowDialogs.h"
+#include "chart/ChartView.h"
+#include "irradiance/Surface.h"
+#include "qt/PrintJob.h"
+#include "ui/WindowDialogs.h"
 
 class QDoubleSpinBox;
 class QLabel;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StatusAnnouncer.h"
+#include "ui/StatusAnnouncer.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowDialogs.h"
+#include "ui/WindowDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "PlaceDialog.h"
+#include "ui/PlaceDialog.h"
 
 namespace {
 

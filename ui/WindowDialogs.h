@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "ChartFile.h"
-#include "PhotoGeometry.h"
+#include "photo/PhotoGeometry.h"
+#include "ui/ChartFile.h"
 
 class QPrintDialog;
 class QWidget;

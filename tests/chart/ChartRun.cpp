@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartRun.h"
+#include "tests/chart/ChartRun.h"
 
-#include "ChartOps.h"
-#include "ChartPlan.h"
-#include "M_Sonne.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartPlan.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 void InitOnce() {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OpsText.h"
+#include "tests/chart/OpsText.h"
 
 #include <gtest/gtest.h>
 

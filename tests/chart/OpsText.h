@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "OpsReader.h"
+#include "testsupport/OpsReader.h"
 
 // A record with the questions the tests ask of it.
 struct TOp : TOpRecord {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Site charts of a few real places for the tests, traced once per place and clock.
-#include "SiteChartFixtures.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "ChartClock.h"
+#include "clock/ChartClock.h"
 
 TSiteChartSettings SiteSettings(const TTestPlace& Place, TClockKind Clock,
                                 std::vector<TLabelledDate> Dates) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
 
 struct TTestPlace {
     const char* Name;

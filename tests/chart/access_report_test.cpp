@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "AccessReport.h"
-#include "ChartBody.h"
-#include "HorizonProfile.h"
-#include "MonthBars.h"
-#include "OpsText.h"
-#include "RecordingCanvas.h"
-#include "SiteChartFixtures.h"
+#include "chart/ChartBody.h"
+#include "chart/RecordingCanvas.h"
+#include "horizon/HorizonProfile.h"
+#include "report/AccessReport.h"
+#include "report/MonthBars.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "SiteChart.h"
-#include "SiteChartCsv.h"
-#include "SunHoursTable.h"
-#include "TextLines.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCsv.h"
+#include "horizon/HorizonProfile.h"
+#include "report/SunHoursTable.h"
+#include "tests/chart/TextLines.h"
 
 namespace {
 

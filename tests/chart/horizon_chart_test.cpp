@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ChartOps.h"
-#include "ChartPlan.h"
-#include "HorizonProfile.h"
-#include "M_Sonne.h"
-#include "OpsText.h"
-#include "SunHoursTable.h"
-#include "TextLines.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartPlan.h"
+#include "horizon/HorizonProfile.h"
+#include "report/SunHoursTable.h"
+#include "solar/M_Sonne.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/TextLines.h"
 
 namespace {
 

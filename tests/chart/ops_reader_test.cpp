@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "OpsReader.h"
-#include "RecordingCanvas.h"
+#include "chart/RecordingCanvas.h"
+#include "testsupport/OpsReader.h"
 
 namespace {
 

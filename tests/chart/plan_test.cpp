@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartPlan.h"
-#include "LatitudeText.h"
+#include "chart/ChartPlan.h"
+#include "chart/LatitudeText.h"
 
 namespace {
 

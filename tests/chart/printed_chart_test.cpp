@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartPlan.h"
-#include "ChartRun.h"
-#include "OpsText.h"
-#include "PrintedChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/PrintedChart.h"
+#include "tests/chart/ChartRun.h"
+#include "tests/chart/OpsText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartBody.h"
-#include "RecordingCanvas.h"
-#include "SkyProjection.h"
+#include "chart/ChartBody.h"
+#include "chart/RecordingCanvas.h"
+#include "sky/SkyProjection.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ChartOps.h"
-#include "ChartPlan.h"
-#include "ChartView.h"
-#include "HorizonProfile.h"
-#include "OpsText.h"
-#include "SiteChartFixtures.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartPlan.h"
+#include "chart/ChartView.h"
+#include "horizon/HorizonProfile.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "RectangularSky.h"
+#include "sky/RectangularSky.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartPlan.h"
-#include "ChartRun.h"
-#include "M_Sonne.h"
-#include "OpsText.h"
-#include "PrintedChart.h"
-#include "RecordingCanvas.h"
-#include "ScreenChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/PrintedChart.h"
+#include "chart/RecordingCanvas.h"
+#include "chart/ScreenChart.h"
+#include "solar/M_Sonne.h"
+#include "tests/chart/ChartRun.h"
+#include "tests/chart/OpsText.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "SiteChartCsv.h"
-#include "SiteChartFixtures.h"
+#include "chart/SiteChartCsv.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "SiteChartCsv.h"
-#include "SiteChartFixtures.h"
-#include "SunHoursTable.h"
-#include "TextLines.h"
+#include "chart/SiteChartCsv.h"
+#include "horizon/HorizonProfile.h"
+#include "report/SunHoursTable.h"
+#include "tests/chart/SiteChartFixtures.h"
+#include "tests/chart/TextLines.h"
 
 namespace {
 

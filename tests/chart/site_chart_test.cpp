@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "ChartOps.h"
-#include "ChartView.h"
-#include "OpsText.h"
-#include "SiteChartCsv.h"
-#include "SiteChartCurves.h"
-#include "SiteChartFixtures.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartView.h"
+#include "chart/SiteChartCsv.h"
+#include "chart/SiteChartCurves.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 

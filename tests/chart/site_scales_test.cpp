@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ChartOps.h"
-#include "ChartView.h"
-#include "OpsText.h"
-#include "PrintedChart.h"
-#include "ScreenChart.h"
-#include "SiteChartFixtures.h"
+#include "chart/ChartOps.h"
+#include "chart/ChartView.h"
+#include "chart/PrintedChart.h"
+#include "chart/ScreenChart.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/SiteChartFixtures.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "SiteChart.h"
-#include "SiteChartCsv.h"
-#include "SunHere.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCsv.h"
+#include "chart/SunHere.h"
+#include "clock/ChartClock.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ChartPlan.h"
-#include "ChartRun.h"
-#include "OpsText.h"
-#include "SunPathCsv.h"
-#include "TextLines.h"
+#include "chart/ChartPlan.h"
+#include "chart/SunPathCsv.h"
+#include "tests/chart/ChartRun.h"
+#include "tests/chart/OpsText.h"
+#include "tests/chart/TextLines.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartProcess.h"
+#include "tests/cli/ChartProcess.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "AccessFixture.h"
-#include "ChartProcess.h"
-#include "MinuteSums.h"
-#include "WeatherFixture.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/irradiance/AccessFixture.h"
+#include "tests/irradiance/MinuteSums.h"
+#include "tests/irradiance/WeatherFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ChartArguments.h"
+#include "cli/ChartArguments.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "ChartPlan.h"
-#include "ChartProcess.h"
-#include "M_Sonne.h"
-#include "PainterImage.h"
-#include "SunPathCsv.h"
+#include "chart/ChartPlan.h"
+#include "chart/SunPathCsv.h"
+#include "cli/ChartArguments.h"
+#include "qt/PainterImage.h"
+#include "solar/M_Sonne.h"
+#include "tests/cli/ChartProcess.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <clocale>
 #include <string>
 
-#include "ChartProcess.h"
-#include "MissingDisplay.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/support/MissingDisplay.h"
 
 namespace {
 

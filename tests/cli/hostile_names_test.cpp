@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ChartProcess.h"
-#include "Gazetteer.h"
-#include "HorizonFile.h"
-#include "HorizonText.h"
-#include "PhotoRead.h"
-#include "WeatherFile.h"
-#include "WeatherFixture.h"
+#include "horizon/HorizonFile.h"
+#include "horizon/HorizonText.h"
+#include "irradiance/WeatherFile.h"
+#include "photo/PhotoRead.h"
+#include "places/Gazetteer.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/irradiance/WeatherFixture.h"
 
 namespace {
 

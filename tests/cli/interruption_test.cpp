@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <QThread>
 
-#include "ChartProcess.h"
+#include "tests/cli/ChartProcess.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "ChartProcess.h"
+#include "tests/cli/ChartProcess.h"
 
 namespace {
 

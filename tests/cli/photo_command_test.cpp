@@ -12,10 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "ChartProcess.h"
-#include "ExifWriting.h"
-#include "SkylineError.h"
-#include "SyntheticSky.h"
+#include "cli/PhotoHorizon.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/SkylineError.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ TEST_F(PhotoCommand, BadPhotoOptionsExitTwoInOneLineAndWriteNothing) {
         WritePhoto("sky.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
     const QString Pano = WritePhoto("pano.jpg", RenderSkyPhoto(Street(false), SmallPanorama()));
     const QString Text = WritePhoto("words.jpg", "not a photo at all");
+    // Its header only, claiming 65000 x 15000 progressive: gigabytes to decode.
+    const QString Bomb = WritePhoto("bomb.jpg", JpegHeaderOnly(true, 65000, 15000, 1));
     const QString Out = Path("out.png");
     const struct {
         QStringList Args;
@@ -85,11 +89,17 @@ TEST_F(PhotoCommand, BadPhotoOptionsExitTwoInOneLineAndWriteNothing) {
         {{"--photo", Pano, "--lens", "panorama", "--photo-circle", "1,2,3"},
          "--photo-circle is for a fisheye lens"},
         {{"--photo", Sky, "--photo-horizon-row", "100"}, "for --lens panorama only"},
+        // Circles a trace could never walk, or that show little of the photo.
+        {{"--photo", Sky, "--photo-circle", "1e308,1e308,1e308"}, "(600 x 600 pixels)"},
+        {{"--photo", Sky, "--photo-circle", "1e300,1e300,1e300"}, "(600 x 600 pixels)"},
+        {{"--photo", Sky, "--photo-circle", "500,500,1e9"}, "does not lie mostly within"},
+        {{"--photo", Sky, "--photo-circle", "0,0,280"}, "does not lie mostly within"},
         {{"--photo", Pano, "--lens", "panorama", "--photo-horizon-row", "360"},
          "below the photo's last row"},
         // A panorama has no black border to find a circle in.
         {{"--photo", Pano}, "--photo-circle"},
         {{"--photo", Text}, "words.jpg"},
+        {{"--photo", Bomb}, "bomb.jpg: too large to read: 65000 x 15000 pixels"},
         {{"--photo", Path("none.jpg")}, "none.jpg"},
     };
     for (const auto& C : Cases) {
@@ -236,6 +246,65 @@ TEST_F(PhotoCommand, TheObstacleShowsUnderTheChartOnItsOwnSide) {
     }
 }
 
+// A photo that shows no sky traces no horizon; one that shows nothing but sky traces the open
+// horizon and says so.
+TEST_F(PhotoCommand, NoSkyIsRefusedAndOnlySkyIsTheOpenHorizon) {
+    const auto Solid = [&](const char* Name, int W, int H, int Grey) {
+        QImage Image(W, H, QImage::Format_RGB32);
+        Image.fill(QColor(Grey, Grey, Grey));
+        EXPECT_TRUE(Image.save(Path(QString::fromLatin1(Name)), "PNG"));
+        return Path(QString::fromLatin1(Name));
+    };
+    const QString Out = Path("traced.txt");
+    const struct {
+        QStringList Args;
+        const char* Shown;
+    } Refused[] = {
+        {{"--photo", Solid("cap.png", 600, 600, 0), "--photo-circle", "300,300,280"},
+         "no sky found"},
+        {{"--photo", Solid("grey.png", 600, 600, 128), "--photo-circle", "300,300,280"},
+         "no sky found"},
+        {{"--photo", Solid("grey-pano.png", 720, 360, 128), "--lens", "panorama"}, "no sky found"},
+        {{"--photo", Solid("white-pano.png", 720, 360, 230), "--lens", "panorama"},
+         "no line between sky and ground"},
+    };
+    for (const auto& C : Refused) {
+        const TRun R = RunChart(QStringList(C.Args) << "--format"
+                                                    << "horizon"
+                                                    << "-o" << Out);
+        EXPECT_EQ(R.Status, 2) << C.Shown;
+        EXPECT_TRUE(R.Err.contains(C.Shown)) << R.Err.toStdString();
+        EXPECT_EQ(Lines(R.Err).size(), 1) << R.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(Out));
+    }
+
+    const QString Clear =
+        WritePhoto("clear.jpg", RenderSkyPhoto({}, SmallFisheye(TRenderLens::Equisolid)));
+    const TRun R = RunChart({"--photo", Clear, "--format", "horizon", "-o", Out});
+    ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
+    EXPECT_TRUE(R.Err.contains("clear.jpg: ") && R.Err.contains("the horizon is open"))
+        << R.Err.toStdString();
+    for (const double Elevation : ProfileOfFile(ReadFile("traced.txt")))
+        ASSERT_NEAR(Elevation, 0, 0.5);
+}
+
+// --photo-info writes text: into any file but one named as an image.
+TEST_F(PhotoCommand, PhotoInfoWritesTextToAnyFileButAnImage) {
+    const QString Photo = WritePhoto(
+        "plain.jpg", RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid)));
+    for (const char* Name : {"info.txt", "info", "info.csv"}) {
+        const TRun R = RunChart({"--photo", Photo, "--photo-info", "-o", Path(Name)});
+        EXPECT_EQ(R.Status, 0) << Name << ": " << R.Err.toStdString();
+        EXPECT_EQ(ReadFile(Name), "taken: not stated\nplace: not stated\n") << Name;
+    }
+    for (const char* Name : {"info.png", "info.PDF", "info.svg", "info.jpg"}) {
+        const TRun R = RunChart({"--photo", Photo, "--photo-info", "-o", Path(Name)});
+        EXPECT_EQ(R.Status, 2) << Name;
+        EXPECT_TRUE(R.Err.contains("named as an image")) << R.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path(Name))) << Name;
+    }
+}
+
 TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
     const std::string Plain = RenderSkyPhoto(Street(false), SmallFisheye(TRenderLens::Equisolid));
     const TRun None = RunChart({"--photo", WritePhoto("plain.jpg", Plain), "--photo-info"});
@@ -247,6 +316,22 @@ TEST_F(PhotoCommand, PhotoInfoSaysWhenAndWhereOrThatItDoesNot) {
     EXPECT_EQ(Some.Status, 0) << Some.Err.toStdString();
     // 52 30' is 52.5 degrees; 13 15' west is 13.25.
     EXPECT_EQ(Some.Out, "taken: 2026-06-21 12:30:05 (UTC+02:00)\nplace: 52.5000 N, 13.2500 W\n");
+
+    // No pixel is decoded for it: an image no budget takes still tells its EXIF.
+    const std::string Bomb =
+        WithExif(JpegHeaderOnly(true, 65000, 15000, 1), TakenAtFiftyTwoThirtyNorth);
+    const TRun Info = RunChart({"--photo", WritePhoto("bomb.jpg", Bomb), "--photo-info"});
+    EXPECT_EQ(Info.Status, 0) << Info.Err.toStdString();
+    EXPECT_EQ(Info.Out, Some.Out);
+}
+
+// What rounds to nought is on no side of it: no "0.0000 S", no "-0.0 m".
+TEST(PhotoInfoText, NoughtHasNoSign) {
+    TPhotoInfo Info;
+    Info.Latitude = -0.00001, Info.Longitude = -0.00004, Info.Altitude = -0.04;
+    EXPECT_EQ(PhotoInfoText(Info), "taken: not stated\nplace: 0.0000 N, 0.0000 E, 0.0 m\n");
+    Info.Altitude = -0.0;
+    EXPECT_EQ(PhotoInfoText(Info), "taken: not stated\nplace: 0.0000 N, 0.0000 E, 0.0 m\n");
 }
 
 }  // namespace

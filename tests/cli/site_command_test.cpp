@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "ChartProcess.h"
+#include "cli/ChartArguments.h"
+#include "tests/cli/ChartProcess.h"
 
 namespace {
 

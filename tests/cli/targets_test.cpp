@@ -14,8 +14,8 @@
 #include <QThread>
 #include <string>
 
-#include "ChartProcess.h"
-#include "SunPathCsv.h"
+#include "chart/SunPathCsv.h"
+#include "tests/cli/ChartProcess.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ChartClock.h"
+#include "clock/ChartClock.h"
 
 inline TChartZone MustLoad(const std::string& Name) {
     TZoneLookup Found = LookUpZone(Name);

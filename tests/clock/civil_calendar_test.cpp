@@ -3,7 +3,7 @@
 // that 400 does not divide) and the month lengths that follow from it.
 #include <gtest/gtest.h>
 
-#include "CivilCalendar.h"
+#include "clock/CivilCalendar.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ChartClock.h"
-#include "ClockTestSupport.h"
+#include "clock/ChartClock.h"
+#include "tests/clock/ClockTestSupport.h"
 
 namespace {
 

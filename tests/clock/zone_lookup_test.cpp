@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "ChartClock.h"
-#include "ClockTestSupport.h"
-#include "FixedOffset.h"
-#include "ZoneNames.h"
+#include "clock/ChartClock.h"
+#include "clock/FixedOffset.h"
+#include "clock/ZoneNames.h"
+#include "tests/clock/ClockTestSupport.h"
 
 namespace {
 

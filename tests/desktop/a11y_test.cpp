@@ -17,11 +17,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "About.h"
-#include "ChartImage.h"
-#include "SUNMAIN2.h"
-#include "SpinButton.h"
-#include "WindowTest.h"
+#include "qt/ChartImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/About.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SpinButton.h"
 
 namespace {
 

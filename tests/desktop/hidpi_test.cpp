@@ -11,11 +11,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "About.h"
-#include "ChartImage.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "qt/ChartImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/About.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 using TPoints = std::vector<std::pair<double, double>>;  // compass azimuth, elevation
 

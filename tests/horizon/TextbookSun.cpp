@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The textbook sun of the tests: the spherical triangle pole, zenith, sun.
-#include "TextbookSun.h"
+#include "tests/horizon/TextbookSun.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,7 +4,7 @@
 // refraction. Time is seconds from local solar midnight.
 #pragma once
 
-#include "SunHours.h"
+#include "horizon/SunHours.h"
 
 struct TTextbookSun {
     double Latitude = 0;     // degrees, north positive

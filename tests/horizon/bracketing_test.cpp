@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Brent's root and peak searches on functions whose answers are known in closed form.
-#include "Bracketing.h"
+#include "horizon/Bracketing.h"
 
 #include <gtest/gtest.h>
 

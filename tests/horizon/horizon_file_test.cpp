@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "HorizonFile.h"
+#include "horizon/HorizonFile.h"
 
 namespace {
 

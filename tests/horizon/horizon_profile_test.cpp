@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HorizonProfile.h"
+#include "horizon/HorizonProfile.h"
 
 namespace {
 

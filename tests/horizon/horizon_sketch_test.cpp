@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "HorizonSketch.h"
-#include "ProfilePoints.h"
+#include "horizon/HorizonSketch.h"
+#include "tests/horizon/ProfilePoints.h"
 
 namespace {
 

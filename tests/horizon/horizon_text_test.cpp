@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "HorizonText.h"
-#include "ProfilePoints.h"
+#include "horizon/HorizonText.h"
+#include "tests/horizon/ProfilePoints.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "HorizonProfile.h"
-#include "SunHours.h"
-#include "TextbookSun.h"
+#include "horizon/HorizonProfile.h"
+#include "horizon/SunHours.h"
+#include "tests/horizon/TextbookSun.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessFixture.h"
+#include "tests/irradiance/AccessFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "BestSurface.h"
-#include "ChartClock.h"
-#include "HorizonProfile.h"
-#include "MinuteSums.h"
-#include "SiteSun.h"
+#include "clock/ChartClock.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/BestSurface.h"
+#include "solar/SiteSun.h"
+#include "tests/irradiance/MinuteSums.h"
 
 struct TTestSite {
     std::string Name;

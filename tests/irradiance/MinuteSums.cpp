@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MinuteSums.h"
+#include "tests/irradiance/MinuteSums.h"
 
 #include <algorithm>
 #include <cmath>

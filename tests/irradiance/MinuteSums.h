@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ChartClock.h"
-#include "HorizonProfile.h"
-#include "SiteSun.h"
+#include "clock/ChartClock.h"
+#include "horizon/HorizonProfile.h"
+#include "solar/SiteSun.h"
 
 struct TPlainSurface {
     double Tilt = 0;    // degrees

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WeatherFixture.h"
+#include "tests/irradiance/WeatherFixture.h"
 
 #include <stdlib.h>
 

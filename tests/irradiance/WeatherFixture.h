@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MinuteSums.h"
+#include "tests/irradiance/MinuteSums.h"
 
 // The 8760 hours of a common year, all irradiation 0.
 std::vector<TPlainWeatherHour> QuietYear();

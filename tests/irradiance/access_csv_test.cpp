@@ -2,7 +2,7 @@
 // The access table's text, from a year of numbers chosen by hand.
 #include <gtest/gtest.h>
 
-#include "AccessCsv.h"
+#include "irradiance/AccessCsv.h"
 
 namespace {
 

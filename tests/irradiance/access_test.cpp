@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <map>
 
-#include "AccessCsv.h"
-#include "AccessFixture.h"
-#include "MinuteSums.h"
-#include "SolarAccess.h"
+#include "irradiance/AccessCsv.h"
+#include "irradiance/SolarAccess.h"
+#include "tests/irradiance/AccessFixture.h"
+#include "tests/irradiance/MinuteSums.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AccessFixture.h"
-#include "BestSurface.h"
-#include "LocalYear.h"
-#include "SkySamples.h"
-#include "WeatherFile.h"
-#include "WeatherFixture.h"
+#include "irradiance/BestSurface.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/SkySamples.h"
+#include "irradiance/WeatherFile.h"
+#include "tests/irradiance/AccessFixture.h"
+#include "tests/irradiance/WeatherFixture.h"
 
 namespace {
 

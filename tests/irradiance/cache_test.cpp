@@ -2,8 +2,8 @@
 // What the cache keeps is rebuilt exactly when its key changes: a warm cache answers as a cold one.
 #include <gtest/gtest.h>
 
-#include "AccessFixture.h"
-#include "SolarAccess.h"
+#include "irradiance/SolarAccess.h"
+#include "tests/irradiance/AccessFixture.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-#include "AccessFixture.h"
-#include "AirMass.h"
-#include "ClearSky.h"
-#include "Extraterrestrial.h"
-#include "GroundReflected.h"
-#include "Insolation.h"
-#include "LocalYear.h"
-#include "MinuteSums.h"
-#include "PerezSky.h"
-#include "SkySamples.h"
-#include "SkyView.h"
-#include "Surface.h"
+#include "irradiance/AirMass.h"
+#include "irradiance/ClearSky.h"
+#include "irradiance/Extraterrestrial.h"
+#include "irradiance/GroundReflected.h"
+#include "irradiance/Insolation.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/PerezSky.h"
+#include "irradiance/SkySamples.h"
+#include "irradiance/SkyView.h"
+#include "irradiance/Surface.h"
+#include "tests/irradiance/AccessFixture.h"
+#include "tests/irradiance/MinuteSums.h"
 
 namespace {
 

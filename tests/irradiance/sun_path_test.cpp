@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AccessFixture.h"
-#include "LocalYear.h"
-#include "SiteDayHours.h"
-#include "SkySamples.h"
-#include "SunPath.h"
+#include "irradiance/LocalYear.h"
+#include "irradiance/SiteDayHours.h"
+#include "irradiance/SkySamples.h"
+#include "irradiance/SunPath.h"
+#include "tests/irradiance/AccessFixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "WeatherFile.h"
-#include "WeatherFixture.h"
+#include "irradiance/WeatherFile.h"
+#include "tests/irradiance/WeatherFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "../clock/ClockTestSupport.h"
-#include "AccessFixture.h"
-#include "SolarAccess.h"
-#include "WeatherFile.h"
-#include "WeatherFixture.h"
+#include "irradiance/SolarAccess.h"
+#include "irradiance/WeatherFile.h"
+#include "tests/irradiance/AccessFixture.h"
+#include "tests/irradiance/WeatherFixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "LatitudeText.h"
-#include "SunPathCsv.h"
-#include "U_Mathe.h"
+#include "chart/LatitudeText.h"
+#include "chart/SunPathCsv.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "ErrorText.h"
-#include "OutputFile.h"
-#include "OutputTarget.h"
+#include "output/ErrorText.h"
+#include "output/OutputFile.h"
+#include "output/OutputTarget.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "OutputFile.h"
-#include "PendingRemovals.h"
+#include "output/OutputFile.h"
+#include "output/PendingRemovals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "QuotedText.h"
+#include "output/QuotedText.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExifWriting.h"
+#include "tests/photo/ExifWriting.h"
 
 std::string WithExif(const std::string& Jpeg, void (*Fill)(Exiv2::ExifData&)) {
 #pragma GCC diagnostic push

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkylineError.h"
+#include "tests/photo/SkylineError.h"
 
 #include <algorithm>
 #include <cmath>

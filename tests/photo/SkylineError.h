@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "SyntheticSky.h"
+#include "tests/photo/SyntheticSky.h"
 
 struct TSkylineError {
     double Rms = 0;    // degrees of elevation

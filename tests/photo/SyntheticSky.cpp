@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SyntheticSky.h"
+#include "tests/photo/SyntheticSky.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,16 +3,18 @@
 // within 2 degrees of a vertical edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "HorizonText.h"
-#include "HorizonTrace.h"
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SkylineError.h"
-#include "SyntheticSky.h"
+#include "horizon/HorizonText.h"
+#include "photo/HorizonTrace.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/SkylineError.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 
@@ -150,6 +152,122 @@ TEST(HorizonTrace, OnlyWhatIsJoinedToTheGroundCounts) {
     EXPECT_NEAR(Trace.Elevations[185], 35, 0.5);
     EXPECT_NEAR(Trace.Elevations[100], 0, 0.5);
     EXPECT_NEAR(Trace.Elevations[170], 0, 0.5);
+}
+
+// A photo of one colour throughout (blue, green, red bytes).
+TPhotoImage Plain(int32_t Width, int32_t Height, uint8_t B, uint8_t G, uint8_t R) {
+    TPhotoImage Image;
+    Image.Width = Width;
+    Image.Height = Height;
+    Image.Bgr.resize(size_t(Width) * size_t(Height) * 3);
+    for (size_t I = 0; I < Image.Bgr.size(); I += 3)
+        Image.Bgr[I] = B, Image.Bgr[I + 1] = G, Image.Bgr[I + 2] = R;
+    return Image;
+}
+
+// Half of the disc, at least, must lie on the photo. Off by a chord 20 from the centre, a disc of
+// radius 100 keeps 63 % on one side and 37 % on the other: acos(0.2) - 0.2 sqrt(0.96) of pi.
+TEST(HorizonTrace, OnlyACircleMostlyOnThePhotoIsTraced) {
+    const double Huge = std::numeric_limits<double>::max();
+    const struct {
+        TImageCircle Circle;
+        bool OnPhoto;
+    } Cases[] = {
+        {{300, 300, 280}, true},
+        {{300, 300, 424}, true},  // through the corners: 64 % of its disc on the photo
+        {{300, 20, 100}, true},
+        {{300, -20, 100}, false},
+        {{0, 0, 100}, false},  // a quarter
+        {{500, 500, 1e9}, false},
+        {{1e308, 1e308, 1e308}, false},
+        {{1e300, 1e300, 1e300}, false},
+        {{300, 300, Huge}, false},
+        {{-Huge, 300, 280}, false},
+        {{std::nan(""), 300, 280}, false},
+        {{300, 300, std::numeric_limits<double>::infinity()}, false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Circle.Cx << "," << C.Circle.Cy << "," << C.Circle.R);
+        EXPECT_EQ(CircleMostlyOnPhoto(C.Circle, 600, 600), C.OnPhoto);
+    }
+    // Refused by the trace, naming the photo's size, before any pixel is walked.
+    const TPhotoImage Sky = Plain(600, 400, 230, 160, 90);
+    TPhotoGeometry Geometry;
+    for (const TImageCircle Circle : {TImageCircle{1e308, 1e308, 1e308}, {500, 500, 1e9}}) {
+        Geometry.Circle = Circle;
+        const THorizonTrace Trace = TraceHorizon(Sky, Geometry);
+        EXPECT_NE(Trace.Error.find("does not lie mostly within the photo (600 x 400 pixels)"),
+                  std::string::npos)
+            << Trace.Error;
+        EXPECT_TRUE(Trace.Profile.IsEmpty());
+    }
+    // A panorama's horizon row off the photo, or an azimuth that is no number.
+    Geometry.Lens = TPhotoLens::Panorama;
+    Geometry.Width = 600;
+    for (const double Row : {-1.0, 401.0, 1e300, std::nan("")}) {
+        Geometry.HorizonY = Row;
+        EXPECT_NE(TraceHorizon(Sky, Geometry).Error.find("horizon row lies off the photo"),
+                  std::string::npos)
+            << Row;
+    }
+    Geometry.HorizonY = 200;
+    Geometry.Azimuth = std::numeric_limits<double>::infinity();
+    EXPECT_NE(TraceHorizon(Sky, Geometry).Error, "");
+}
+
+// A photo with nothing of the sky is refused, one with sky and nothing standing in it is the open
+// horizon, said so; a panorama that is sky to its bottom row has no skyline to trace.
+TEST(HorizonTrace, SaysWhenItFindsNoSkyOrNothingButSky) {
+    TPhotoGeometry Fisheye;
+    Fisheye.Circle = {300, 300, 280};
+    TPhotoGeometry Panorama;
+    Panorama.Lens = TPhotoLens::Panorama;
+    Panorama.Width = 720;
+    Panorama.HorizonY = 180;
+    const auto Decoded = [](const TRenderSetup& Setup) {
+        const TPhotoRead Read = DecodePhoto(RenderSkyPhoto({}, Setup), "clear.jpg");
+        EXPECT_EQ(Read.Error, "");
+        return Read.Image;
+    };
+    const TRenderSetup PanoramaSetup{.Lens = TRenderLens::Panorama, .Width = 720, .Height = 360};
+    const struct {
+        const char* Name;
+        TPhotoImage Image;
+        const TPhotoGeometry& Geometry;
+        const char* Error;  // none: traced as the open horizon, all round
+        bool Note;
+    } Cases[] = {
+        {"lens cap", Plain(600, 600, 0, 0, 0), Fisheye, "no sky found", false},
+        {"grey", Plain(600, 600, 128, 128, 128), Fisheye, "no sky found", false},
+        {"dark and grey",
+         [] {
+             TPhotoImage Image = Plain(600, 600, 128, 128, 128);
+             std::fill(Image.Bgr.begin(), Image.Bgr.begin() + 300 * 600 * 3, 20);
+             return Image;
+         }(),
+         Fisheye, "no sky found", false},
+        {"grey panorama", Plain(720, 360, 128, 128, 128), Panorama, "no sky found", false},
+        {"overcast panorama", Plain(720, 360, 230, 225, 225), Panorama,
+         "no line between sky and ground", false},
+        {"clear sky", Decoded(SmallFisheye(TRenderLens::Equisolid)), Fisheye, nullptr, true},
+        {"overcast", Plain(600, 600, 230, 225, 225), Fisheye, nullptr, true},
+        // Ground below the horizon and sky above: the skyline is the horizon itself.
+        {"clear panorama", Decoded(PanoramaSetup), Panorama, nullptr, false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const THorizonTrace Trace = TraceHorizon(C.Image, C.Geometry);
+        if (C.Error) {
+            EXPECT_NE(Trace.Error.find(C.Error), std::string::npos) << Trace.Error;
+            EXPECT_TRUE(Trace.Profile.IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(Trace.Error, "");
+        EXPECT_EQ(Trace.Note.find("the horizon is open") != std::string::npos, C.Note)
+            << Trace.Note;
+        ASSERT_EQ(Trace.Elevations.size(), 360u);
+        for (int A = 0; A < 360; A += 15) EXPECT_NEAR(Trace.Profile.ElevationAt(A), 0, 1) << A;
+    }
 }
 
 TEST(HorizonTrace, WritesAHorizonFileNamingThePhoto) {

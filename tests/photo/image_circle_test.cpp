@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "ImageCircle.h"
-#include "PhotoRead.h"
-#include "SyntheticSky.h"
+#include "photo/ImageCircle.h"
+#include "photo/PhotoRead.h"
+#include "tests/photo/SyntheticSky.h"
 
 namespace {
 

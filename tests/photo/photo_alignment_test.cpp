@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "PhotoAlignment.h"
+#include "photo/PhotoAlignment.h"
 
 namespace {
 

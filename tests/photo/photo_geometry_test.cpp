@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "PhotoGeometry.h"
-#include "SkyProjection.h"
+#include "photo/PhotoGeometry.h"
+#include "sky/SkyProjection.h"
 
 namespace {
 

@@ -5,17 +5,22 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "ExifWriting.h"
-#include "PhotoRead.h"
-#include "PhotoReadJpeg.h"
-#include "PhotoReadPng.h"
-#include "TempFolder.h"
+#include "photo/OrientedRows.h"
+#include "photo/PhotoFault.h"
+#include "photo/PhotoRead.h"
+#include "photo/PhotoReadJpeg.h"
+#include "photo/PhotoReadPng.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/TempFolder.h"
 
 namespace {
 
@@ -171,7 +176,8 @@ TEST(PhotoRead, ReadsAHugePngScaledRowByRow) {
     EXPECT_EQ(Read.Reduction, 2u);
     EXPECT_EQ(Read.Image.Width, 4101);
     EXPECT_EQ(Read.Image.Height, 4001);
-    EXPECT_LE(uint64_t(Read.Image.Width) * uint64_t(Read.Image.Height), MaxDecodedPixels);
+    EXPECT_LE(uint64_t(Read.Image.Width) * uint64_t(Read.Image.Height),
+              TPhotoBudget{}.DecodedPixels);
     EXPECT_EQ(PixelAt(Read.Image, 10, 10), (std::vector<int>{128, 128, 128}));
     EXPECT_EQ(PixelAt(Read.Image, 1000, 2000), (std::vector<int>{30, 100, 200}));
     EXPECT_EQ(PixelAt(Read.Image, 4000, 2000), (std::vector<int>{220, 100, 10}));
@@ -204,10 +210,9 @@ std::string JpegBomb() {
 }
 
 std::string PngBomb() {
-    std::string Png = Encoded(CornerPhoto(120, 80), ".png");
-    Patch(Png, 16, 100000, 4);
-    Patch(Png, 20, 100000, 4);
-    return Png;
+    return PngFromChunks({{"IHDR", PngHeader(100000, 100000)},
+                          {"IDAT", std::string("\x78\x9C\x03\0\0\0\0\x01", 8)},
+                          {"IEND", ""}});
 }
 
 // A scene with edges and gradients in every colour, so that any difference in decoding shows.
@@ -242,6 +247,21 @@ std::string CmykJpeg(const cv::Mat& Bgr) {
     return Bytes;
 }
 
+// The stored image a decoder gives for a budget that has it read Width x Height at 1/Reduction;
+// empty when it refuses.
+template <typename TDecoder>
+cv::Mat DecodedAt(TDecoder Decoder, const std::string& Bytes, int Width, int Height,
+                  uint32_t Reduction) {
+    TPhotoBudget Budget = BudgetFor(Bytes.size());
+    Budget.DecodedPixels = uint64_t(ReducedSide(uint32_t(Width), Reduction)) *
+                           ReducedSide(uint32_t(Height), Reduction);
+    TPhotoImage Image;
+    TOrientedRows Rows(Image, 1);
+    const TDecodeResult Result = Decoder(Bytes, Budget, Rows);
+    if (Result.Reduction != Reduction) return {};
+    return cv::Mat(Image.Height, Image.Width, CV_8UC3, Image.Bgr.data()).clone();
+}
+
 // The photo's decoders give the pixels OpenCV's own codecs give, at every scale of a JPEG: colour,
 // gray and CMYK. An interlaced PNG gives what the same PNG does written plainly.
 TEST(PhotoRead, DecodesAsOpenCvsCodecsDo) {
@@ -264,8 +284,7 @@ TEST(PhotoRead, DecodesAsOpenCvsCodecsDo) {
             SCOPED_TRACE(std::string(Jpeg.What) + " at 1/" + std::to_string(Reduction));
             const cv::Mat Data(1, int(Jpeg.Bytes.size()), CV_8U, (void*)Jpeg.Bytes.data());
             const cv::Mat Want = cv::imdecode(Data, Flag | cv::IMREAD_IGNORE_ORIENTATION);
-            cv::Mat Got;
-            ASSERT_TRUE(DecodeJpeg(Jpeg.Bytes, Reduction, Got));
+            const cv::Mat Got = DecodedAt(DecodeJpeg, Jpeg.Bytes, 203, 157, Reduction);
             ASSERT_EQ(Got.size(), Want.size());
             ASSERT_EQ(Got.type(), CV_8UC3);
             EXPECT_EQ(cv::norm(Got, Want, cv::NORM_INF), 0);
@@ -280,14 +299,14 @@ TEST(PhotoRead, DecodesAsOpenCvsCodecsDo) {
     const std::string Plain = PngByRows(203, 157, 8, true, Rows);
     const std::string Interlaced = PngByRows(203, 157, 8, true, Rows, true);
     for (const uint32_t Reduction : {1u, 2u}) {
-        cv::Mat FromPlain, FromInterlaced;
-        ASSERT_TRUE(DecodePng(Plain, Reduction, FromPlain));
-        ASSERT_TRUE(DecodePng(Interlaced, Reduction, FromInterlaced));
+        const cv::Mat FromPlain = DecodedAt(DecodePng, Plain, 203, 157, Reduction);
+        const cv::Mat FromInterlaced = DecodedAt(DecodePng, Interlaced, 203, 157, Reduction);
+        ASSERT_FALSE(FromPlain.empty());
         ASSERT_EQ(FromInterlaced.size(), FromPlain.size());
         EXPECT_EQ(cv::norm(FromInterlaced, FromPlain, cv::NORM_INF), 0) << Reduction;
     }
-    cv::Mat Whole;
-    ASSERT_TRUE(DecodePng(Interlaced, 1, Whole));
+    const cv::Mat Whole = DecodedAt(DecodePng, Interlaced, 203, 157, 1);
+    ASSERT_FALSE(Whole.empty());
     EXPECT_EQ(cv::norm(Whole, Photo, cv::NORM_INF), 0);
 }
 
@@ -336,6 +355,295 @@ TEST(PhotoRead, ADamagedJpegSaysNothingOnStandardError) {
     if (!Read.Error.empty()) {
         EXPECT_EQ(Read.Error, "damaged.jpg: cannot be decoded: a damaged image");
     }
+}
+
+// Each hostile file is refused, naming what it is, before the decoder holds any of the image it
+// claims (the photo stays empty), or read scaled within the budget; never a crash or a word on
+// standard error.
+TEST(PhotoRead, BoundsWhatASmallFileMayCost) {
+    for (const THostilePhoto& Photo : HostilePhotos()) {
+        SCOPED_TRACE(Photo.Name);
+        EXPECT_LT(Photo.Bytes.size(), size_t(1) << 20);
+        testing::internal::CaptureStderr();
+        const TPhotoRead Read = DecodePhoto(Photo.Bytes, Photo.Name);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        if (!Photo.Fault) {
+            ASSERT_EQ(Read.Error, "");
+            EXPECT_LE(uint64_t(Read.Image.Width) * uint64_t(Read.Image.Height),
+                      TPhotoBudget{}.DecodedPixels);
+            continue;
+        }
+        EXPECT_EQ(Read.Error.rfind(std::string(Photo.Name) + ": ", 0), 0u) << Read.Error;
+        EXPECT_NE(Read.Error.find(Photo.Fault), std::string::npos) << Read.Error;
+        EXPECT_EQ(Read.Error.find('\n'), std::string::npos);
+        EXPECT_EQ(Read.Image.Bgr.capacity(), 0u);
+    }
+}
+
+// A progressive JPEG holds its coefficients whole while its scans come in: beyond the memory
+// given, it is read smaller, the coefficients and the smaller photo within it, or refused.
+// 640 x 480 at 4:2:0 holds 7200 blocks of 128 bytes, 921600 bytes, and as much again read
+// whole; read at half size, 230400.
+TEST(PhotoRead, ReadsAProgressiveJpegWithinTheMemoryGiven) {
+    const cv::Mat Photo = Scene(640, 480);
+    tjhandle Handle = tjInitCompress();
+    unsigned char* Out = nullptr;
+    unsigned long Size = 0;
+    cv::Mat Rgb;
+    cv::cvtColor(Photo, Rgb, cv::COLOR_BGR2RGB);
+    ASSERT_EQ(tjCompress2(Handle, Rgb.data, 640, 0, 480, TJPF_RGB, &Out, &Size, TJSAMP_420, 90,
+                          TJFLAG_PROGRESSIVE),
+              0);
+    const std::string Jpeg(reinterpret_cast<char*>(Out), Size);
+    tjFree(Out);
+    tjDestroy(Handle);
+    const cv::Mat Data(1, int(Jpeg.size()), CV_8U, (void*)Jpeg.data());
+    const struct {
+        uint64_t Memory;
+        uint32_t Reduction;
+        int Flag;
+    } Cases[] = {{1'843'200, 1, cv::IMREAD_COLOR},
+                 {1'843'199, 2, cv::IMREAD_REDUCED_COLOR_2},
+                 {921'600 + 57'600, 4, cv::IMREAD_REDUCED_COLOR_4},
+                 {921'599, 0, 0}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Memory);
+        TPhotoBudget Budget = BudgetFor(Jpeg.size());
+        Budget.MemoryBytes = Case.Memory;
+        const TPhotoRead Read = DecodePhoto(Jpeg, "progressive.jpg", Budget);
+        if (!Case.Reduction) {
+            EXPECT_NE(Read.Error.find("too large to read: 640 x 480 pixels need 1 MB"),
+                      std::string::npos)
+                << Read.Error;
+            continue;
+        }
+        ASSERT_EQ(Read.Error, "");
+        EXPECT_EQ(Read.Reduction, Case.Reduction);
+        const cv::Mat Want = cv::imdecode(Data, Case.Flag);
+        const cv::Mat Got(Read.Image.Height, Read.Image.Width, CV_8UC3,
+                          const_cast<uint8_t*>(Read.Image.Bgr.data()));
+        ASSERT_EQ(Got.size(), Want.size());
+        EXPECT_EQ(cv::norm(Got, Want, cv::NORM_INF), 0);
+    }
+}
+
+// Every EXIF orientation shows the photo as OpenCV's own turns and mirrors of it do, for a JPEG
+// and a PNG read whole and scaled.
+TEST(PhotoRead, ShowsEveryOrientationAsOpenCvTurnsIt) {
+    const cv::Mat Photo = Scene(203, 157);
+    const auto Turned = [](const cv::Mat& Stored, int Orientation) {
+        cv::Mat Shown;
+        switch (Orientation) {
+            case 2:
+                cv::flip(Stored, Shown, 1);
+                break;
+            case 3:
+                cv::rotate(Stored, Shown, cv::ROTATE_180);
+                break;
+            case 4:
+                cv::flip(Stored, Shown, 0);
+                break;
+            case 5:
+                cv::transpose(Stored, Shown);
+                break;
+            case 6:
+                cv::rotate(Stored, Shown, cv::ROTATE_90_CLOCKWISE);
+                break;
+            case 7:
+                cv::transpose(Stored, Shown);
+                cv::flip(Shown, Shown, -1);
+                break;
+            case 8:
+                cv::rotate(Stored, Shown, cv::ROTATE_90_COUNTERCLOCKWISE);
+                break;
+            default:
+                Shown = Stored.clone();
+        }
+        return Shown;
+    };
+    static int Orientation = 1;  // for the fill, which takes no capture
+    for (const char* Extension : {".jpg", ".png"})
+        for (const uint32_t Reduction : {1u, 2u})
+            for (Orientation = 1; Orientation <= 8; ++Orientation) {
+                SCOPED_TRACE(std::string(Extension) + " at 1/" + std::to_string(Reduction) +
+                             ", orientation " + std::to_string(Orientation));
+                const std::string Plain = Encoded(Photo, Extension);
+                const cv::Mat Stored =
+                    DecodedAt(std::string(Extension) == ".jpg" ? DecodeJpeg : DecodePng, Plain, 203,
+                              157, Reduction);
+                ASSERT_FALSE(Stored.empty());
+                const std::string Tagged = std::string(Extension) == ".jpg"
+                                               ? WithExif(Plain,
+                                                          [](Exiv2::ExifData& Exif) {
+                                                              Exif["Exif.Image.Orientation"] =
+                                                                  uint16_t(Orientation);
+                                                          })
+                                               : Plain;
+                TPhotoBudget Budget = BudgetFor(Tagged.size());
+                Budget.DecodedPixels = uint64_t(Stored.cols) * uint64_t(Stored.rows);
+                TPhotoImage Image;
+                TOrientedRows Rows(Image, Orientation);
+                const TDecodeResult Result = std::string(Extension) == ".jpg"
+                                                 ? DecodeJpeg(Tagged, Budget, Rows)
+                                                 : DecodePng(Tagged, Budget, Rows);
+                ASSERT_EQ(Result.Reduction, Reduction);
+                const cv::Mat Got(Image.Height, Image.Width, CV_8UC3, Image.Bgr.data());
+                const cv::Mat Want = Turned(Stored, Orientation);
+                ASSERT_EQ(Got.size(), Want.size());
+                EXPECT_EQ(cv::norm(Got, Want, cv::NORM_INF), 0);
+            }
+}
+
+// --photo-info's read decodes no pixel: a file whose image is beyond any budget still tells its
+// EXIF.
+TEST(PhotoRead, ReadsExifWithoutDecodingThePixels) {
+    const std::string Tagged =
+        WithExif(JpegHeaderOnly(true, 65000, 15000, 1), TakenAtFiftyTwoThirtyNorth);
+    const TPhotoRead Info = DecodePhoto(Tagged, "bomb.jpg", TPhotoPart::InfoOnly);
+    ASSERT_EQ(Info.Error, "");
+    EXPECT_TRUE(Info.Info.Taken.has_value());
+    EXPECT_TRUE(Info.Info.Latitude.has_value());
+    EXPECT_EQ(Info.Image.Bgr.capacity(), 0u);
+    EXPECT_NE(DecodePhoto(Tagged, "bomb.jpg").Error.find("too large to read"), std::string::npos);
+}
+
+// A place as EXIF writes it: unsigned degrees, minutes and seconds and their letters.
+void Place(Exiv2::ExifData& Exif, const char* Lat, const char* LatRef, const char* Lon,
+           const char* LonRef) {
+    Exif["Exif.GPSInfo.GPSLatitudeRef"] = LatRef;
+    Exif["Exif.GPSInfo.GPSLatitude"] = Exiv2::URationalValue();
+    Exif["Exif.GPSInfo.GPSLatitude"].setValue(Lat);
+    Exif["Exif.GPSInfo.GPSLongitudeRef"] = LonRef;
+    Exif["Exif.GPSInfo.GPSLongitude"] = Exiv2::URationalValue();
+    Exif["Exif.GPSInfo.GPSLongitude"].setValue(Lon);
+}
+
+// 10 N, 20.5 E at an unsigned altitude and the byte saying whether it is below sea level.
+void Altitude(Exiv2::ExifData& Exif, const char* Metres, const char* Below) {
+    Place(Exif, "10/1 0/1 0/1", "N", "20/1 30/1 0/1", "E");
+    Exif["Exif.GPSInfo.GPSAltitude"] = Exiv2::URationalValue();
+    Exif["Exif.GPSInfo.GPSAltitude"].setValue(Metres);
+    Exiv2::DataValue Ref(Exiv2::unsignedByte);
+    Ref.read(Below);
+    Exif["Exif.GPSInfo.GPSAltitudeRef"] = Ref;
+}
+
+// EXIF by the types Exiv2 reports: an unsigned rational is unsigned; no impossible date, no
+// minute of 60 or more, no reference letter but N, S, E or W, no altitude reference but 0 or 1.
+TEST(PhotoRead, ReadsExifByItsTypes) {
+    const std::string Jpeg = Encoded(CornerPhoto(120, 80), ".jpg");
+    using TFill = void (*)(Exiv2::ExifData&);
+    struct TCase {
+        const char* What;
+        TFill Fill;
+        std::optional<double> Latitude, Longitude, Altitude;
+        std::optional<int32_t> Day;  // of the capture time
+    };
+    const TCase Cases[] = {
+        {"31 February",
+         [](Exiv2::ExifData& E) { E["Exif.Photo.DateTimeOriginal"] = "2026:02:31 10:00:00"; },
+         {},
+         {},
+         {},
+         {}},
+        {"29 February 2023",
+         [](Exiv2::ExifData& E) { E["Exif.Photo.DateTimeOriginal"] = "2023:02:29 10:00:00"; },
+         {},
+         {},
+         {},
+         {}},
+        {"29 February 2024",
+         [](Exiv2::ExifData& E) { E["Exif.Photo.DateTimeOriginal"] = "2024:02:29 10:00:00"; },
+         {},
+         {},
+         {},
+         29},
+        {"4294967295 m below",
+         [](Exiv2::ExifData& E) { Altitude(E, "4294967295/1", "1"); },
+         10,
+         20.5,
+         -4294967295.0,
+         {}},
+        {"0 m below", [](Exiv2::ExifData& E) { Altitude(E, "0/1", "1"); }, 10, 20.5, 0.0, {}},
+        {"altitude reference 2",
+         [](Exiv2::ExifData& E) { Altitude(E, "58/1", "2"); },
+         10,
+         20.5,
+         {},
+         {}},
+        {"minutes 4294967295",
+         [](Exiv2::ExifData& E) { Place(E, "10/1 4294967295/1 0/1", "N", "20/1 0/1 0/1", "E"); },
+         {},
+         {},
+         {},
+         {}},
+        {"seconds 60",
+         [](Exiv2::ExifData& E) { Place(E, "10/1 0/1 60/1", "N", "20/1 0/1 0/1", "E"); },
+         {},
+         {},
+         {},
+         {}},
+        {"latitude reference X",
+         [](Exiv2::ExifData& E) { Place(E, "10/1 0/1 0/1", "X", "20/1 0/1 0/1", "E"); },
+         {},
+         {},
+         {},
+         {}},
+        {"longitude reference n",
+         [](Exiv2::ExifData& E) { Place(E, "10/1 0/1 0/1", "N", "20/1 0/1 0/1", "n"); },
+         {},
+         {},
+         {},
+         {}},
+        {"10 S 20 W",
+         [](Exiv2::ExifData& E) { Place(E, "10/1 0/1 0/1", "S", "20/1 15/1 36/1", "W"); },
+         -10,
+         -20.26,
+         {},
+         {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const TPhotoInfo Info = DecodePhoto(WithExif(Jpeg, Case.Fill), "exif.jpg").Info;
+        EXPECT_EQ(Info.Latitude.has_value(), Case.Latitude.has_value());
+        if (Info.Latitude && Case.Latitude) {
+            EXPECT_NEAR(*Info.Latitude, *Case.Latitude, 1e-9);
+        }
+        EXPECT_EQ(Info.Longitude.has_value(), Case.Longitude.has_value());
+        if (Info.Longitude && Case.Longitude) {
+            EXPECT_NEAR(*Info.Longitude, *Case.Longitude, 1e-9);
+        }
+        EXPECT_EQ(Info.Altitude.has_value(), Case.Altitude.has_value());
+        if (Info.Altitude && Case.Altitude) {
+            EXPECT_EQ(*Info.Altitude, *Case.Altitude);
+            EXPECT_FALSE(std::signbit(*Info.Altitude) && *Info.Altitude == 0);
+        }
+        EXPECT_EQ(Info.Taken.has_value(), Case.Day.has_value());
+        if (Info.Taken && Case.Day) {
+            EXPECT_EQ(Info.Taken->Day, *Case.Day);
+        }
+    }
+}
+
+// A library's exception is one line naming the photo, OpenCV's several lines of where and why
+// cut to the why.
+TEST(PhotoRead, ALibrarysExceptionIsOneLineNamingThePhoto) {
+    const auto Caught = [](auto Throw) {
+        try {
+            Throw();
+        } catch (...) {
+            return CaughtPhotoFault("sky.jpg");
+        }
+        return std::string();
+    };
+    const std::string OpenCv = Caught([] {
+        cv::Mat Small(2, 2, CV_8UC3), Other(3, 3, CV_8UC3), Sum;
+        cv::add(Small, Other, Sum);
+    });
+    EXPECT_EQ(OpenCv.rfind("sky.jpg: cannot be processed: ", 0), 0u) << OpenCv;
+    EXPECT_EQ(OpenCv.find('\n'), std::string::npos) << OpenCv;
+    EXPECT_EQ(Caught([] { throw std::bad_alloc(); }),
+              "sky.jpg: too large to read: not enough memory");
 }
 
 }  // namespace

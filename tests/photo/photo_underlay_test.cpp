@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "ChartUnderlay.h"
-#include "M_Sonne.h"
-#include "OpsReader.h"
-#include "PhotoPicture.h"
-#include "RecordingCanvas.h"
-#include "ScreenChart.h"
+#include "chart/ChartUnderlay.h"
+#include "chart/RecordingCanvas.h"
+#include "chart/ScreenChart.h"
+#include "photo/PhotoPicture.h"
+#include "solar/M_Sonne.h"
+#include "testsupport/OpsReader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ProfileThinning.h"
+#include "photo/ProfileThinning.h"
 
 namespace {
 

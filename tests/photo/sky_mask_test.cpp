@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "SkyMask.h"
+#include "photo/SkyMask.h"
 
 namespace {
 

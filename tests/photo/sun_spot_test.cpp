@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "PhotoAlignment.h"
-#include "SunSpot.h"
+#include "photo/PhotoAlignment.h"
+#include "photo/SunSpot.h"
 
 namespace {
 

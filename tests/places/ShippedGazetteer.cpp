@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the shipped place list from where the programs look for it.
-#include "ShippedGazetteer.h"
+#include "tests/places/ShippedGazetteer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "PlacesFile.h"
+#include "places/PlacesFile.h"
 
 const TGazetteer& ShippedGazetteer() {
     static TGazetteer Gazetteer;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "PlaceFold.h"
-#include "Utf8.h"
+#include "places/PlaceFold.h"
+#include "places/Utf8.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "Gazetteer.h"
-#include "PlacesFile.h"
+#include "places/Gazetteer.h"
+#include "places/PlacesFile.h"
 
 namespace {
 

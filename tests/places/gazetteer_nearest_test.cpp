@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Gazetteer.h"
-#include "ShippedGazetteer.h"
+#include "places/Gazetteer.h"
+#include "tests/places/ShippedGazetteer.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Gazetteer.h"
-#include "PlacesFile.h"
-#include "PlacesIndex.h"
-#include "ShippedGazetteer.h"
+#include "places/Gazetteer.h"
+#include "places/PlacesFile.h"
+#include "places/PlacesIndex.h"
+#include "tests/places/ShippedGazetteer.h"
 
 namespace {
 

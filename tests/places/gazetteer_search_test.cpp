@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Gazetteer.h"
+#include "places/Gazetteer.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Gazetteer.h"
-#include "ShippedGazetteer.h"
+#include "places/Gazetteer.h"
+#include "tests/places/ShippedGazetteer.h"
 
 namespace {
 

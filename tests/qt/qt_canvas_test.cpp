@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <string>
 
-#include "ChartImage.h"
-#include "ChartPlan.h"
-#include "M_Sonne.h"
-#include "PainterImage.h"
-#include "QtCanvas.h"
-#include "ScreenChart.h"
+#include "chart/ChartPlan.h"
+#include "chart/ScreenChart.h"
+#include "qt/ChartImage.h"
+#include "qt/PainterImage.h"
+#include "qt/QtCanvas.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "PlatformStartup.h"
-#include "ScaleFactor.h"
+#include "qt/PlatformStartup.h"
+#include "qt/ScaleFactor.h"
 
 namespace {
 

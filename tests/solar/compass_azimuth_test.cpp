@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "CompassAzimuth.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

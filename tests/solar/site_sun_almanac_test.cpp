@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "SiteSun.h"
-#include "SunApparent.h"
-#include "UtcInstant.h"
+#include "solar/SiteSun.h"
+#include "solar/SunApparent.h"
+#include "tests/solar/UtcInstant.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "SiteSun.h"
-#include "UtcInstant.h"
-#include "UtcScales.h"
+#include "solar/SiteSun.h"
+#include "solar/UtcScales.h"
+#include "tests/solar/UtcInstant.h"
 
 namespace {
 

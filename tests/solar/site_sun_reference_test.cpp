@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "SiteSun.h"
-#include "SunApparent.h"
-#include "UtcInstant.h"
+#include "solar/SiteSun.h"
+#include "solar/SunApparent.h"
+#include "tests/solar/UtcInstant.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "SiteSun.h"
-#include "UtcInstant.h"
+#include "solar/SiteSun.h"
+#include "tests/solar/UtcInstant.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "M_Sonne.h"
-#include "U_Mathe.h"
+#include "solar/M_Sonne.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MissingDisplay.h"
+#include "tests/support/MissingDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowTest.h"
+#include "tests/support/WindowTest.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
 
-#include "ChartImage.h"
-#include "ScreenChart.h"
+#include "chart/ScreenChart.h"
+#include "qt/ChartImage.h"
 
 void TWindowTest::SetUp() {
     Windows.emplace();

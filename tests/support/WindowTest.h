@@ -8,7 +8,7 @@
 #include <QImage>
 #include <optional>
 
-#include "ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 
 class QMenu;
 

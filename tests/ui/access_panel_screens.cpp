@@ -16,16 +16,16 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HelivarOptions.h"
-#include "ProgramIcon.h"
-#include "ProgramWindows.h"
-#include "SUNMAIN2.h"
-#include "ScaleFactor.h"
-#include "ScreenChart.h"
-#include "SkyProjection.h"
-#include "SolarAccessPanel.h"
+#include "chart/ScreenChart.h"
+#include "qt/ChartImage.h"
+#include "qt/ScaleFactor.h"
+#include "sky/SkyProjection.h"
+#include "ui/ChartMenu.h"
+#include "ui/HelivarOptions.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ProgramWindows.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 namespace {
 

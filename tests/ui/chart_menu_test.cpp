@@ -21,17 +21,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "About.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HelivarOptions.h"
-#include "HorizonProfile.h"
-#include "PainterImage.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "SunPathCsv.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "chart/SunPathCsv.h"
+#include "horizon/HorizonProfile.h"
+#include "qt/ChartImage.h"
+#include "qt/PainterImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/About.h"
+#include "ui/ChartMenu.h"
+#include "ui/HelivarOptions.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

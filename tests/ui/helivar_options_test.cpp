@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ChartArguments.h"
-#include "HelivarOptions.h"
-#include "HorizonProfile.h"
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
+#include "cli/ChartArguments.h"
+#include "horizon/HorizonProfile.h"
+#include "ui/HelivarOptions.h"
 
 namespace {
 

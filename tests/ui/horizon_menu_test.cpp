@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "HelivarOptions.h"
-#include "HorizonText.h"
-#include "PainterImage.h"
-#include "ProfilePoints.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "horizon/HorizonText.h"
+#include "qt/ChartImage.h"
+#include "qt/PainterImage.h"
+#include "tests/horizon/ProfilePoints.h"
+#include "tests/support/WindowTest.h"
+#include "ui/ChartMenu.h"
+#include "ui/HelivarOptions.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

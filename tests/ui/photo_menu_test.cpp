@@ -16,19 +16,21 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "ChartClock.h"
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "ChartPlan.h"
-#include "ExifWriting.h"
-#include "HorizonProfile.h"
-#include "PhotoActions.h"
-#include "PhotoPicture.h"
-#include "SUNMAIN2.h"
-#include "SiteChart.h"
-#include "SiteSun.h"
-#include "SyntheticSky.h"
-#include "WindowTest.h"
+#include "chart/ChartPlan.h"
+#include "chart/SiteChart.h"
+#include "clock/ChartClock.h"
+#include "clock/CivilCalendar.h"
+#include "horizon/HorizonProfile.h"
+#include "photo/PhotoPicture.h"
+#include "qt/ChartImage.h"
+#include "solar/SiteSun.h"
+#include "tests/photo/ExifWriting.h"
+#include "tests/photo/HostilePhotos.h"
+#include "tests/photo/SyntheticSky.h"
+#include "tests/support/WindowTest.h"
+#include "ui/ChartMenu.h"
+#include "ui/PhotoActions.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 
@@ -61,6 +63,13 @@ class PhotoMenuTest : public TActiveWindowTest {
                                               .Cx = 300,
                                               .Cy = 300,
                                               .R = 280});
+    }
+    // A PNG of 600 x 600 pixels, all of one grey.
+    static std::string SolidPng(int Grey) {
+        cv::Mat Image(600, 600, CV_8UC3, cv::Scalar(Grey, Grey, Grey));
+        std::vector<uint8_t> Png;
+        EXPECT_TRUE(cv::imencode(".png", Image, Png));
+        return std::string(Png.begin(), Png.end());
     }
     // The chart's colour at (X, Y), averaged over 5 x 5 pixels.
     QColor ChartAround(int X, int Y) const {
@@ -142,7 +151,13 @@ TEST_F(PhotoMenuTest, APhotoThatCannotBeUsedChangesNothing) {
         {"tiny.jpg",
          RenderSkyPhoto(Street(false), {.Width = 40, .Height = 40, .Cx = 20, .Cy = 20, .R = 18}),
          TPhotoLens::Equisolid, "tiny.jpg"},
+        // Its header only, claiming 65000 x 15000 progressive: gigabytes to decode.
+        {"bomb.jpg", JpegHeaderOnly(true, 65000, 15000, 1), TPhotoLens::Equisolid,
+         "bomb.jpg: too large to read"},
         {"street.jpg", StreetFisheye(), std::nullopt, nullptr},
+        // No border to find a circle in, and nothing of the sky whatever the circle.
+        {"cap.png", SolidPng(0), TPhotoLens::Equisolid, "no sky found"},
+        {"grey.png", SolidPng(128), TPhotoLens::Equisolid, "no sky found"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -305,6 +320,40 @@ TEST_F(PhotoMenuTest, APhotoWithNoBorderOpensToBeAlignedByHand) {
     EXPECT_TRUE(Form->PhotoActions->Align->isChecked());
 }
 
+// Trace Again with the circle grown past the photo is refused with the photo's size, the traced
+// horizon kept; a photo of sky alone traces the open horizon, and says so, both times.
+TEST_F(PhotoMenuTest, TraceAgainSaysWhatTheTraceFoundAndKeepsTheHorizonOnAFault) {
+    PhotoPath = Write("street.jpg", StreetFisheye());
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    const auto Traced = Form->View.Horizon;
+    Form->PhotoActions->Align->trigger();
+    // 280 x 1.01^60 is 509, more than sqrt(2 x 600 x 600 / pi), 479: not half the disc on it.
+    for (int I = 0; I < 60; ++I) QTest::keyClick(Form, Qt::Key_Plus);
+    QTest::keyClick(Form, Qt::Key_Return);
+    Warnings.clear();
+    Form->PhotoActions->TraceAgain->trigger();
+    ASSERT_EQ(Warnings.size(), 1);
+    EXPECT_TRUE(Warnings[0].contains(QStringLiteral("not lie mostly within the photo (600 x 600")))
+        << Warnings[0].toStdString();
+    EXPECT_EQ(Form->View.Horizon, Traced);
+
+    Warnings.clear();
+    PhotoPath =
+        Write("clear.jpg",
+              RenderSkyPhoto({}, {.Width = 600, .Height = 600, .Cx = 300, .Cy = 300, .R = 280}));
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_EQ(Warnings.size(), 1);
+    EXPECT_TRUE(Warnings[0].contains(QStringLiteral("clear.jpg: "))) << Warnings[0].toStdString();
+    EXPECT_TRUE(Warnings[0].contains(QStringLiteral("the horizon is open")));
+    ASSERT_NE(Form->View.Horizon, nullptr);
+    for (const double Compass : {0.0, 57.0, 170.0, 250.0})
+        EXPECT_NEAR(Form->View.Horizon->ElevationAt(Compass), 0, 0.5) << Compass;
+    Form->PhotoActions->TraceAgain->trigger();
+    ASSERT_EQ(Warnings.size(), 2);
+    EXPECT_TRUE(Warnings[1].contains(QStringLiteral("the horizon is open")));
+}
+
 // Saved as traced, the horizon file names the photo first, as helivar-chart's does; once drawn
 // on, it is the user's and saved plain.
 TEST_F(PhotoMenuTest, SaveHorizonNamesThePhotoItWasTracedFrom) {
@@ -403,6 +452,25 @@ TEST_F(PhotoMenuTest, ThePhotosPlaceIsOfferedNeverAppliedUnasked) {
     EXPECT_EQ(Site.Year, 2026);
     EXPECT_EQ(Site.Zone.Name(), "UTC+02:00");
     EXPECT_NE(Form->View.Picture, nullptr);
+}
+
+// A capture year no chart draws (9999) is not the chart's year nor the sun's time: the chart
+// for the photo's place keeps this year, and Sun at Photo Time stays greyed.
+TEST_F(PhotoMenuTest, ACaptureYearOutsideTheChartsYearsIsNotUsed) {
+    PhotoPath = Write("future.jpg", WithExif(StreetFisheye(), [](Exiv2::ExifData& Exif) {
+                          TakenAtFiftyTwoThirtyNorth(Exif);
+                          Exif["Exif.Photo.DateTimeOriginal"] = "9999:06:21 12:30:05";
+                      }));
+    Answer = true;
+    Form->PhotoActions->FromPhoto->trigger();
+    ASSERT_NE(Form->PhotoActions->Picture(), nullptr);
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_TRUE(Questions[0].contains(QStringLiteral("9999 lies outside 1900 to 2100")))
+        << Questions[0].toStdString();
+    ASSERT_NE(Form->View.Site, nullptr);
+    EXPECT_EQ(Form->View.Site->Settings().Year, CurrentUtcYear());
+    Form->PhotoActions->Update();
+    EXPECT_FALSE(Form->PhotoActions->SunAtPhotoTime->isEnabled());
 }
 
 // Reached from the chart menu by its keys: Horizon, then From Photo; the Photo menu greyed until

@@ -17,14 +17,14 @@
 #include <QWindow>
 #include <cmath>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "PainterImage.h"
-#include "PlaceDialog.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SiteChart.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "chart/SiteChart.h"
+#include "qt/ChartImage.h"
+#include "qt/PainterImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/ChartMenu.h"
+#include "ui/PlaceDialog.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

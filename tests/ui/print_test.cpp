@@ -21,12 +21,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "ChartImage.h"
-#include "ChartPlan.h"
-#include "RecordingCanvas.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "WindowTest.h"
+#include "chart/ChartPlan.h"
+#include "chart/RecordingCanvas.h"
+#include "chart/ScreenChart.h"
+#include "qt/ChartImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/SUNMAIN2.h"
 
 namespace {
 

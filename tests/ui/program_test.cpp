@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "MissingDisplay.h"
+#include "tests/support/MissingDisplay.h"
 
 namespace {
 

@@ -21,18 +21,18 @@
 #include <string>
 #include <vector>
 
-#include "ChartImage.h"
-#include "ChartMenu.h"
-#include "ChartProcess.h"
-#include "HelivarOptions.h"
-#include "HorizonText.h"
-#include "MonthBarsView.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SkyProjection.h"
-#include "SolarAccessPanel.h"
-#include "WeatherFixture.h"
-#include "WindowTest.h"
+#include "chart/ScreenChart.h"
+#include "horizon/HorizonText.h"
+#include "qt/ChartImage.h"
+#include "sky/SkyProjection.h"
+#include "tests/cli/ChartProcess.h"
+#include "tests/irradiance/WeatherFixture.h"
+#include "tests/support/WindowTest.h"
+#include "ui/ChartMenu.h"
+#include "ui/HelivarOptions.h"
+#include "ui/MonthBarsView.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SolarAccessPanel.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include <ostream>
 #include <vector>
 
-#include "About.h"
-#include "ChartImage.h"
-#include "ChartPlan.h"
-#include "SUNMAIN2.h"
-#include "ScreenChart.h"
-#include "SpinButton.h"
-#include "WindowTest.h"
+#include "chart/ChartPlan.h"
+#include "chart/ScreenChart.h"
+#include "qt/ChartImage.h"
+#include "tests/support/WindowTest.h"
+#include "ui/About.h"
+#include "ui/SUNMAIN2.h"
+#include "ui/SpinButton.h"
 
 void PrintTo(const QString& Text, std::ostream* Out) {
     *Out << '"' << Text.toStdString() << '"';

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyPicture.h"
+#include "sky/SkyPicture.h"
 
 #include <cmath>
 
-#include "CompassAzimuth.h"
+#include "solar/CompassAzimuth.h"
 
 namespace {
 

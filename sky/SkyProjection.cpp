@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyProjection.h"
+#include "sky/SkyProjection.h"
 
 #include <cmath>
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 const char* ProjectionName(TProjection Projection) {
     switch (Projection) {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "AccessReport.h"
-#include "ChartView.h"
-#include "Surface.h"
+#include "chart/ChartView.h"
+#include "irradiance/Surface.h"
+#include "report/AccessReport.h"
 
 // Towards the equator: 180 (south) on the northern hemisphere and the equator, 0 south of it.
 double EquatorFacing(double Latitude);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessSite.h"
+#include "report/ChartSite.h"
 
-#include "SiteChart.h"
+#include "chart/SiteChart.h"
 
-TAccessSite AccessSiteOf(const TSiteChart& Chart) {
+TChartSite ChartSiteOf(const TSiteChart& Chart) {
     const TSiteChartSettings& Settings = Chart.Settings();
     return {Settings.Site,
             Chart.Clock(),

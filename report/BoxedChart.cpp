@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoxedChart.h"
+#include "report/BoxedChart.h"
 
 #include <algorithm>
 
-#include "ChartBody.h"
-#include "ChartContent.h"
-#include "ChartUnderlay.h"
-#include "PrintedChart.h"
-#include "U_Mathe.h"
+#include "chart/ChartBody.h"
+#include "chart/ChartContent.h"
+#include "chart/ChartUnderlay.h"
+#include "chart/PrintedChart.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

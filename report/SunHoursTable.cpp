@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SunHoursTable.h"
+#include "report/SunHoursTable.h"
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "ChartPlan.h"
-#include "CompassAzimuth.h"
-#include "CsvText.h"
-#include "M_Sonne.h"
-#include "SiteChart.h"
-#include "SiteChartCsv.h"
-#include "SiteDayHours.h"
-#include "SunHours.h"
+#include "chart/ChartPlan.h"
+#include "chart/CsvText.h"
+#include "chart/SiteChart.h"
+#include "chart/SiteChartCsv.h"
+#include "horizon/SunHours.h"
+#include "irradiance/SiteDayHours.h"
+#include "solar/CompassAzimuth.h"
+#include "solar/M_Sonne.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // and scale, and the compass letters round it.
 #pragma once
 
-#include "Canvas.h"
-#include "ChartView.h"
-#include "PageGrid.h"
+#include "chart/Canvas.h"
+#include "chart/ChartView.h"
+#include "report/PageGrid.h"
 
 // The box's height in grid units for a width.
 double BoxedChartHeight(double Width);

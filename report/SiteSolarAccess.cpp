@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SiteSolarAccess.h"
+#include "report/SiteSolarAccess.h"
 
-#include "AccessCsv.h"
-#include "AccessSite.h"
-#include "HorizonProfile.h"
-#include "SolarAccess.h"
+#include "horizon/HorizonProfile.h"
+#include "irradiance/AccessCsv.h"
+#include "irradiance/SolarAccess.h"
+#include "report/ChartSite.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string FileNameOf(const std::string& Path) {
     return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
 }
 
-TAccessReport ReportOf(const TAccessSite& Site, const TChartView& View, const TSurface& Surface,
+TAccessReport ReportOf(const TChartSite& Site, const TChartView& View, const TSurface& Surface,
                        const TSolarAccess& Access) {
     TAccessReport Report;
     Report.Place = Site.Place;
@@ -50,7 +50,7 @@ double EquatorFacing(double Latitude) {
 }
 
 TSiteAccess SiteAccessOf(const TChartView& View, const TSurface& Surface) {
-    const TAccessSite Site = AccessSiteOf(*View.Site);
+    const TChartSite Site = ChartSiteOf(*View.Site);
     TSolarAccessCache Cache;
     Cache.Prepare(Site.Site, Site.Clock, View.Weather);
     Cache.SetProfile(View.Horizon ? *View.Horizon : THorizonProfile());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SkyMapping.h"
+#include "sky/SkyMapping.h"
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 const char* LayoutName(TChartLayout Layout) {
     return Layout == TChartLayout::Rectangular ? "rectangular" : "polar";

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RectangularSky.h"
+#include "sky/RectangularSky.h"
 
 #include <cmath>
 
-#include "CompassAzimuth.h"
+#include "solar/CompassAzimuth.h"
 
 double PlotCentreAzimuth(double Latitude) {
     return Latitude >= 0 ? 180 : 0;

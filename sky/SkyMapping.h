@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "RectangularSky.h"
-#include "SkyProjection.h"
+#include "sky/RectangularSky.h"
+#include "sky/SkyProjection.h"
 
 enum class TChartLayout { Polar, Rectangular };
 

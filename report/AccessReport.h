@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "Canvas.h"
-#include "ChartView.h"
-#include "PageGrid.h"
+#include "chart/Canvas.h"
+#include "chart/ChartView.h"
+#include "report/PageGrid.h"
 
 // One row of the table: a local month or the year.
 struct TReportPeriod {

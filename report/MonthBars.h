@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "Canvas.h"
-#include "PageGrid.h"
+#include "chart/Canvas.h"
+#include "report/PageGrid.h"
 
 inline constexpr TColor MonthBarColor = 0xA86A2C;  // a mid blue
 inline constexpr TColor BarGridColor = 0xD0D0D0;   // light grey, the 25 % steps

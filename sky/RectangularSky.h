@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "SkyProjection.h"
+#include "sky/SkyProjection.h"
 
 // The plot area in chart units: the top-left corner, the width (360 degrees of azimuth) and the
 // height (90 degrees of elevation).

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <optional>
 
-#include "Canvas.h"
-#include "SkyMapping.h"
+#include "sky/SkyColour.h"
+#include "sky/SkyMapping.h"
 
 // How much of the picture shows over the chart's background.
 inline constexpr double SkyPictureOpacity = 0.6;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ChartClock.h"
-#include "SiteSun.h"
+#include "clock/ChartClock.h"
+#include "solar/SiteSun.h"
 
 class TSiteChart;
 
-struct TAccessSite {
+struct TChartSite {
     TSite Site;
     TChartClock Clock;
     std::string Place;        // empty for bare coordinates
@@ -21,4 +21,4 @@ struct TAccessSite {
     int32_t Year = 0;
 };
 
-TAccessSite AccessSiteOf(const TSiteChart& Chart);
+TChartSite ChartSiteOf(const TSiteChart& Chart);

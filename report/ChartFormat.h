@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Surface.h"
+#include "irradiance/Surface.h"
 
 // Access and Report: the solar access of a surface at the site, as a table and as a page.
 // Horizon: the horizon profile traced from a photo, as a horizon file.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Canvas.h"
+#include "chart/Canvas.h"
 
 // The printable area in device pixels and the device's resolution.
 struct TReportPage {

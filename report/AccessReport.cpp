@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessReport.h"
+#include "report/AccessReport.h"
 
 #include <cmath>
 #include <vector>
 
-#include "BoxedChart.h"
-#include "ChartBody.h"
-#include "MonthBars.h"
-#include "PrintedChart.h"
-#include "SiteChart.h"
-#include "U_Mathe.h"
+#include "chart/ChartBody.h"
+#include "chart/PrintedChart.h"
+#include "chart/SiteChart.h"
+#include "report/BoxedChart.h"
+#include "report/MonthBars.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MonthBars.h"
+#include "report/MonthBars.h"
 
 #include <algorithm>
 
-#include "U_Mathe.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 

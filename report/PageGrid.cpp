@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageGrid.h"
+#include "report/PageGrid.h"
 
-#include "PrintedChart.h"
-#include "U_Mathe.h"
+#include "chart/PrintedChart.h"
+#include "solar/U_Mathe.h"
 
 namespace {
 
