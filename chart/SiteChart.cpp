@@ -133,6 +133,9 @@ TSkySample SunEventSample(const TSiteSun& Sun, double Utc) {
 }
 
 void TSiteChart::Trace() {
+    // A date the clock skips is no day: it has no curve.
+    std::erase_if(Settings_.Dates,
+                  [this](const TLabelledDate& Day) { return !Clock_.HasDate(Day.Date); });
     std::array<std::optional<THourLine>, 24> Lines;
     Curves_.assign(Settings_.Dates.size(), {});
     tbb::parallel_invoke(

@@ -41,7 +41,8 @@ struct TSiteChartSettings {
     TChartZone Zone;
     int32_t Year = 2027;
     TClockKind Clock = TClockKind::Civil;
-    // A chart draws these days in its own Year, whatever year their dates hold.
+    // A chart draws these days in its own Year, whatever year their dates hold; a date its clock
+    // skips is left out.
     std::vector<TLabelledDate> Dates = DefaultSiteChartDates(Year);
 };
 
@@ -64,7 +65,7 @@ struct TSiteCurve {
     TUtcInterval LocalDay;          // the local day of Date
     std::optional<double> Sunrise;  // UTC seconds, possibly on the local day before
     std::optional<double> Sunset;   // UTC seconds, possibly on the local day after
-    double DayLength = 0;           // hours of sun above the sunrise elevation, 24 on a polar day
+    double DayLength = 0;           // hours of sun above the sunrise elevation, elapsed
     TSkySample Rise;                // the path's first point
     TSkySample Set;                 // its last point
     std::vector<TSkySample> Path;   // every whole ten minutes of the clock between Rise and Set

@@ -37,7 +37,10 @@ void ProjectSiteCurves(const TSiteChart& Chart, const TSkyMapping& Mapping,
         Curve.Month = Site.Date.Month;
         Curve.Day = Site.Date.Day;
         Curve.Label = Site.Label;
-        Curve.DayLength = Site.DayLength;
+        // The label goes by the sun's day: a polar day is a whole one, even on a clock's day of
+        // 23 hours.
+        const bool PolarDay = !Site.Sunrise && !Site.Sunset && Site.DayLength > 0;
+        Curve.DayLength = PolarDay ? 24 : Site.DayLength;
         Curve.HourLabels = false;
         if (Curve.Month == 6 && PoleY <= Frame.Cy && !JuneLabelled)
             Curve.HourLabels = JuneLabelled = true;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "cli/SiteOptions.h"
+#include "output/QuotedText.h"
 #include "photo/HorizonTrace.h"
 #include "photo/ImageCircle.h"
 #include "photo/PhotoFault.h"
@@ -64,11 +65,11 @@ std::string PlaceOnSky(const TPhotoRequest& Request, const TPhotoRead& Read,
         const double W = Read.Image.Width, H = Read.Image.Height;
         Geometry.Circle = {W / 2, H / 2, std::min(W, H) / 2};
         Result.CircleGuessed = true;
-        Result.Notice = Result.PhotoName + ": " + Found.Error;
+        Result.Notice = ShownName(Result.PhotoName) + ": " + Found.Error;
         return {};
     }
     if (!Found.Error.empty())
-        return Request.Path + ": " + Found.Error + " (--photo-circle CX,CY,R)";
+        return ShownName(Request.Path) + ": " + Found.Error + " (--photo-circle CX,CY,R)";
     Geometry.Circle = Found.Circle;
     return {};
 }
@@ -148,11 +149,11 @@ TPhotoHorizon ReadAndTrace(const TPhotoRequest& Request) {
     THorizonTrace Trace = TraceHorizon(Read.Image, Geometry);
     // A guessed circle may trace nothing until it is aligned; a photo without sky never traces.
     if (!Trace.Error.empty() && (!Result.CircleGuessed || !Trace.SkyFound)) {
-        Result.Error = Request.Path + ": " + Trace.Error;
+        Result.Error = ShownName(Request.Path) + ": " + Trace.Error;
         return Result;
     }
     const std::string& Said = Trace.Error.empty() ? Trace.Note : Trace.Error;
-    if (!Said.empty()) Result.TraceNote = Request.Path + ": " + Said;
+    if (!Said.empty()) Result.TraceNote = ShownName(Request.Path) + ": " + Said;
     Result.Profile = std::move(Trace.Profile);
     Result.Profile.SetSource({THorizonOrigin::Photo, Result.PhotoName});
     Result.Picture = std::make_shared<const TPhotoPicture>(std::move(Read.Image), Geometry);

@@ -27,8 +27,16 @@ std::optional<double> ParseDegrees(std::string_view Text, double Limit) {
 
 std::string Joined(const std::vector<std::string>& Names) {
     std::string Out;
-    for (const std::string& Name : Names) Out += (Out.empty() ? "" : ", ") + Name;
+    for (const std::string& Name : Names) Out += (Out.empty() ? "" : ", ") + ShownName(Name);
     return Out;
+}
+
+// "12-30", as --dates takes it.
+std::string MonthDayText(const TCivilDate& Date) {
+    const auto Two = [](int Value) {
+        return std::string(Value < 10 ? "0" : "") + std::to_string(Value);
+    };
+    return Two(Date.Month) + "-" + Two(Date.Day);
 }
 
 std::string Number(double Value, int Decimals) {
@@ -133,7 +141,7 @@ TSiteResolution ResolveSiteChart(const TChartOptions& Options, const TGazetteer&
         Request.PlaceName = Places.Label(*Request.Place);
         if (Found.size() > 1)
             Notes.push_back(Quoted(*Options.Place) + " names " + std::to_string(Found.size()) +
-                            " places; taking " + Places.OwnLabel(*Request.Place));
+                            " places; taking " + ShownName(Places.OwnLabel(*Request.Place)));
     }
     if (Options.LatitudeGiven) Request.Latitude = Options.Latitude;
     Request.Longitude = Options.Longitude;
@@ -178,8 +186,8 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
         }
         ZoneName = Nearest.Place->Zone;
         Result.Notes.push_back("zone " + ZoneName + ", of the nearest place " +
-                               Places.Label(*Nearest.Place) + " (" + Number(Nearest.DistanceKm, 0) +
-                               " km away); --zone sets another");
+                               ShownName(Places.Label(*Nearest.Place)) + " (" +
+                               Number(Nearest.DistanceKm, 0) + " km away); --zone sets another");
     }
     TFieldValue<TChartZone> Zone = ParseZoneField(ZoneName);
     if (!Zone.Value) {
@@ -202,6 +210,19 @@ TSiteResolution ResolveSite(const TSiteRequest& Request, const TGazetteer& Place
             Result.Error = "bad dates: " + std::to_string(Year) + " has no 29 February";
             return Result;
         }
+    }
+    // A date the clock skips is no day: asked for, it is refused; of the default dates, its
+    // curve is left out and said so.
+    const TChartClock Clock(*Zone.Value, Year, Request.Clock);
+    for (const TLabelledDate& Day : Dates) {
+        if (Clock.HasDate(Day.Date)) continue;
+        const std::string Skipped = Zone.Value->Name() + "'s clock skips " +
+                                    MonthDayText(Day.Date) + " in " + std::to_string(Year);
+        if (!Request.Dates.empty()) {
+            Result.Error = "bad dates: " + Skipped;
+            return Result;
+        }
+        Result.Notes.push_back("no " + Day.Label + " curve: " + Skipped);
     }
 
     TSiteChartSettings Settings{Site, PlaceName,     *Zone.Value,

@@ -138,6 +138,19 @@ TUtcInterval TChartClock::LocalDay(TCivilDate Date) const {
     return {FirstInstant(Tz, Begin), FirstInstant(Tz, Next)};
 }
 
+bool TChartClock::HasDate(TCivilDate Date) const {
+    const cctz::civil_day Day(Date.Year, Date.Month, Date.Day);
+    if (Day.year() != Date.Year || Day.month() != Date.Month || Day.day() != Date.Day) return false;
+    const TUtcInterval Span = LocalDay(Date);
+    return Span.End > Span.Start;
+}
+
+std::vector<TCivilDate> TChartClock::Dates() const {
+    std::vector<TCivilDate> Dates = DatesOfYear(Year_);
+    std::erase_if(Dates, [this](const TCivilDate& Date) { return !HasDate(Date); });
+    return Dates;
+}
+
 std::optional<int64_t> TChartClock::ToUtc(TCivilDate Date, int SecondOfDay) const {
     const cctz::civil_day Day(Date.Year, Date.Month, Date.Day);
     // No 30 February, no 25:00: cctz would roll them into the next day.

@@ -93,6 +93,13 @@ class TChartClock {
     // The local day of Date as UTC: from its first instant to the next day's first instant.
     TUtcInterval LocalDay(TCivilDate Date) const;
 
+    // Whether the clock has Date at all: false for a date of no calendar and for one the clock
+    // skips whole (Pacific/Apia went from 29 to 31 December 2011), which is no day.
+    bool HasDate(TCivilDate Date) const;
+
+    // The dates of the year the clock has, 1 January to 31 December, in order.
+    std::vector<TCivilDate> Dates() const;
+
     // The instant a local date and time names: empty when the clock skips it (a change forward);
     // the first occurrence when it repeats (a change back).
     std::optional<int64_t> ToUtc(TCivilDate Date, int SecondOfDay) const;

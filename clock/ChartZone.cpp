@@ -12,6 +12,7 @@
 #include "clock/ZoneNames.h"
 #include "clock/ZoneRules.h"
 #include "files/RegularFile.h"
+#include "output/QuotedText.h"
 
 TChartZone::TChartZone(std::string Name, std::shared_ptr<const TRules> Rules)
     : Name_(std::move(Name)), Rules_(std::move(Rules)) {}
@@ -128,17 +129,18 @@ TZoneLookup LookUpZone(std::string_view Typed) {
             struct stat Info {};
             const bool Found = ::stat(Folder.c_str(), &Info) == 0;
             if (Found && S_ISDIR(Info.st_mode)) return Unknown(Text);
-            return Unreadable("cannot read the time zone data in " + Folder + FolderSource() +
-                              ": " + (Found ? "not a folder" : std::strerror(errno)));
+            return Unreadable("cannot read the time zone data in " + ShownName(Folder) +
+                              FolderSource() + ": " +
+                              (Found ? "not a folder" : std::strerror(errno)));
         }
-        return Unreadable("cannot read the rules of time zone " + std::string(Text) + ": " + Path +
-                          ": " + File.Problem());
+        return Unreadable("cannot read the rules of time zone " + std::string(Text) + ": " +
+                          ShownName(Path) + ": " + File.Problem());
     }
     auto Rules = std::make_shared<TChartZone::TRules>();
     if (!cctz::load_time_zone(std::string(Text), &Rules->Zone)) {
         if (Names.empty()) return Unknown(Text);
-        return Unreadable("cannot read the rules of time zone " + std::string(Text) + ": " + Path +
-                          ": not zone data");
+        return Unreadable("cannot read the rules of time zone " + std::string(Text) + ": " +
+                          ShownName(Path) + ": not zone data");
     }
     Result.Zone = TChartZone(std::string(Text), std::move(Rules));
     return Result;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "files/RegularFile.h"
+#include "output/QuotedText.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ THorizonRead ReadOpened(int Fd, const std::string& Path) {
     // an endless device to its end.
     std::string Text;
     if (const int Error = ReadToEnd(Fd, Text, MaxHorizonFileBytes + 1))
-        return {{}, Path + ": cannot read: " + Reason(Error)};
+        return {{}, ShownName(Path) + ": cannot read: " + Reason(Error)};
     if (Text.size() > MaxHorizonFileBytes)
-        return {{}, Path + ": more than 1 MiB, too large for a horizon profile"};
+        return {{}, ShownName(Path) + ": more than 1 MiB, too large for a horizon profile"};
     return ReadHorizonText(Text, Path);
 }
 
@@ -42,14 +43,14 @@ THorizonRead ReadHorizonFile(const std::string& Path) {
     if (Path.empty()) return {{}, "the horizon file's name is empty"};
     TDescriptor File;
     File.Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (File.Fd < 0) return {{}, Path + ": cannot open: " + Reason(errno)};
+    if (File.Fd < 0) return {{}, ShownName(Path) + ": cannot open: " + Reason(errno)};
     return ReadOpened(File.Fd, Path);
 }
 
 THorizonRead ReadHorizonRegularFile(const std::string& Path) {
     if (Path.empty()) return {{}, "the horizon file's name is empty"};
     const TRegularFile File(Path);
-    if (File.Fd() < 0 && File.Error() == 0) return {{}, Path + ": " + File.Problem()};
-    if (File.Fd() < 0) return {{}, Path + ": cannot open: " + File.Problem()};
+    if (File.Fd() < 0 && File.Error() == 0) return {{}, ShownName(Path) + ": " + File.Problem()};
+    if (File.Fd() < 0) return {{}, ShownName(Path) + ": cannot open: " + File.Problem()};
     return ReadOpened(File.Fd(), Path);
 }

@@ -64,18 +64,3 @@ std::vector<THorizonLine> SplitHorizonLines(std::string_view Text) {
     }
     return Lines;
 }
-
-std::string QuotedLine(std::string_view Text) {
-    constexpr size_t Longest = 40;
-    size_t Cut = std::min(Text.size(), Longest);
-    // Not inside a UTF-8 character: continuation bytes are 10xxxxxx.
-    while (Cut < Text.size() && Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0) == 0x80)
-        --Cut;
-    std::string Quoted = "\"";
-    for (size_t I = 0; I < Cut; ++I) {
-        const unsigned char C = static_cast<unsigned char>(Text[I]);
-        Quoted += C < 0x20 || C == 0x7F ? '?' : static_cast<char>(C);
-    }
-    if (Cut < Text.size()) Quoted += "...";
-    return Quoted + "\"";
-}

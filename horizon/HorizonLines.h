@@ -18,6 +18,3 @@ struct THorizonLine {
 // order mark is dropped. Values are separated by blanks or tabs, or by one comma or semicolon
 // with blanks or tabs around it.
 std::vector<THorizonLine> SplitHorizonLines(std::string_view Text);
-
-// Text between quotes for a message, control characters shown as '?', cut after 40 bytes.
-std::string QuotedLine(std::string_view Text);

@@ -6,6 +6,7 @@
 
 #include "horizon/HorizonTextParts.h"
 #include "horizon/NumberText.h"
+#include "output/QuotedText.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ std::string PointOfLine(const THorizonLine& Line, THorizonPoint& Point) {
                " values where an azimuth and an elevation belong";
     const std::optional<double> Azimuth = ReadNumber(Line.Fields[0]);
     const std::optional<double> Elevation = ReadNumber(Line.Fields[1]);
-    if (!Elevation) return "elevation " + QuotedLine(Line.Fields[1]) + " is not a number";
+    if (!Elevation) return "elevation " + Quoted(Line.Fields[1]) + " is not a number";
     if (!std::isfinite(*Azimuth))
-        return "azimuth " + QuotedLine(Line.Fields[0]) + " is not a finite number";
+        return "azimuth " + Quoted(Line.Fields[0]) + " is not a finite number";
     if (!std::isfinite(*Elevation))
-        return "elevation " + QuotedLine(Line.Fields[1]) + " is not a finite number";
+        return "elevation " + Quoted(Line.Fields[1]) + " is not a finite number";
     Point = {*Azimuth, *Elevation};
     return HorizonPointFault(Point);
 }
@@ -50,15 +51,15 @@ bool LooksLikeJson(std::string_view Text) {
 }  // namespace
 
 std::string LineMessage(const std::string& Name, size_t Line, const std::string& Fault) {
-    return Name + ":" + std::to_string(Line) + ": " + Fault;
+    return ShownName(Name) + ":" + std::to_string(Line) + ": " + Fault;
 }
 
 THorizonRead ProfileFromLines(const std::vector<THorizonPoint>& Points,
                               const std::vector<size_t>& LineOf, const std::string& Name) {
     THorizonRead Read;
     if (Points.empty()) {
-        Read.Error =
-            Name + ": no points: each line should be an azimuth and an elevation in degrees";
+        Read.Error = ShownName(Name) +
+                     ": no points: each line should be an azimuth and an elevation in degrees";
         return Read;
     }
     THorizonProfileBuild Build = BuildHorizonProfile(Points);
@@ -84,7 +85,7 @@ THorizonRead ReadOwnHorizonLines(const std::vector<THorizonLine>& Lines, const s
                 Header = true;
                 continue;
             }
-            std::string Fault = QuotedLine(Line.Text) + " is not an azimuth and an elevation";
+            std::string Fault = Quoted(Line.Text) + " is not an azimuth and an elevation";
             if (IsHeaderLine(Line)) Fault += " (one header line is allowed, before the points)";
             return {{}, LineMessage(Name, Line.Number, Fault)};
         }
@@ -100,7 +101,7 @@ THorizonRead ReadOwnHorizonLines(const std::vector<THorizonLine>& Lines, const s
 THorizonRead ReadHorizonText(std::string_view Text, const std::string& Name) {
     if (LooksLikeJson(Text)) {
         return {{},
-                Name +
+                ShownName(Name) +
                     ": JSON is not read; save the horizon profile as text (PVGIS: its csv "
                     "output)"};
     }

@@ -19,6 +19,7 @@
 
 #include "horizon/HorizonTextParts.h"
 #include "horizon/NumberText.h"
+#include "output/QuotedText.h"
 #include "solar/CompassAzimuth.h"
 
 namespace {
@@ -39,10 +40,9 @@ std::string PointOfRow(const THorizonLine& Line, size_t Columns, THorizonPoint& 
     }
     const std::optional<double> A = ReadNumber(Line.Fields[0]);
     const std::optional<double> H = ReadNumber(Line.Fields[1]);
-    if (!H) return "H_hor " + QuotedLine(Line.Fields[1]) + " is not a number";
-    if (!std::isfinite(*A)) return "A " + QuotedLine(Line.Fields[0]) + " is not a finite number";
-    if (!std::isfinite(*H))
-        return "H_hor " + QuotedLine(Line.Fields[1]) + " is not a finite number";
+    if (!H) return "H_hor " + Quoted(Line.Fields[1]) + " is not a number";
+    if (!std::isfinite(*A)) return "A " + Quoted(Line.Fields[0]) + " is not a finite number";
+    if (!std::isfinite(*H)) return "H_hor " + Quoted(Line.Fields[1]) + " is not a finite number";
     if (*A < -180 || *A > 180) return "A " + NumberText(*A) + " is outside -180 to 180";
     // The table's last row, 180, closes the circle: compass 360, north from the other end.
     Point = {*A == 180 ? 360 : CompassFromSouthAzimuth(*A), *H};

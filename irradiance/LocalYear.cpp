@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
-TCivilDate NextDate(const TChartClock& Clock, TCivilDate Date) {
-    return Clock.LocalTime(Clock.LocalDay(Date).End).Date;
-}
-
 TLocalYear::TLocalYear(const TChartClock& Clock) : Year_(Clock.Year()) {
-    for (TCivilDate Date{Year_, 1, 1}; Date.Year == Year_; Date = NextDate(Clock, Date)) {
+    for (const TCivilDate& Date : Clock.Dates()) {
         const TUtcInterval Span = Clock.LocalDay(Date);
         Days_.push_back({Date, Span.Start, Span.End});
     }
+}
+
+int TLocalYear::DaysIn(int Month) const {
+    return int(std::count_if(Days_.begin(), Days_.end(),
+                             [Month](const TLocalDay& Day) { return Day.Date.Month == Month; }));
 }
 
 std::optional<TLocalPlace> TLocalYear::PlaceOf(double Utc) const {

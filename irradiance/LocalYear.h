@@ -24,12 +24,14 @@ struct TLocalPlace {
 
 class TLocalYear {
   public:
-    // The days of the clock's year, 1 January to 31 December, walked on the clock itself.
+    // The days of the clock's year, 1 January to 31 December, but a date the clock skips.
     explicit TLocalYear(const TChartClock& Clock);
 
     int Year() const { return Year_; }
     const std::vector<TLocalDay>& Days() const { return Days_; }
-    bool IsLeap() const { return Days_.size() == 366; }
+    bool IsLeap() const { return IsLeapYear(Year_); }
+    // The days of Month (1 to 12) on the clock: one fewer where it skips a date.
+    int DaysIn(int Month) const;
 
     int64_t Start() const { return Days_.front().Start; }
     int64_t End() const { return Days_.back().End; }
@@ -42,6 +44,3 @@ class TLocalYear {
     int Year_;
     std::vector<TLocalDay> Days_;
 };
-
-// The date after Date on Clock's calendar.
-TCivilDate NextDate(const TChartClock& Clock, TCivilDate Date);

@@ -116,7 +116,7 @@ TSolarAccess TSolarAccessCache::Evaluate(const TSurface& Surface) {
         MonthInsolation(S.Samples, S.Lit, Surface, SkyViewFraction(S.Profile, Surface));
     for (int M = 0; M < 12; ++M) {
         TPeriodAccess& P = Out.Months[M];
-        P.Days = DaysInMonth(S.Local->Year(), M + 1);
+        P.Days = S.Local->DaysIn(M + 1);
         P.DayLength = S.DayLength[M];
         P.SunHours = S.SunHours[M];
         P.Insolation = Months[M];

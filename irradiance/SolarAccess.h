@@ -32,7 +32,7 @@
 
 // One period: a local month or the year.
 struct TPeriodAccess {
-    int Days = 0;
+    int Days = 0;            // the days the clock has: a date it skips is none
     double DayLength = 0;    // hours the sun is up, summed over the days
     double SunHours = 0;     // hours the sun shines past the profile, summed over the days
     TInsolation Insolation;  // kWh/m^2 on the surface

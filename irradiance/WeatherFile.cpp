@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "output/QuotedText.h"
 #include "solar/U_Mathe.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct TDescriptor {
 };
 
 TWeatherRead Fault(const std::string& Path, const std::string& What) {
-    return {std::nullopt, Path + ": " + What, {}};
+    return {std::nullopt, ShownName(Path) + ": " + What, {}};
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ std::string WeatherPlaceWarning(const TWeatherYear& Weather, const TSite& Site) 
     const double Latitude = std::fabs(L.Latitude - Site.Latitude);
     const double Longitude = std::fabs(std::remainder(L.Longitude - Site.Longitude, 360.0));
     if (Latitude <= 1 && Longitude <= 1) return {};
-    return Weather.Name + ": the weather is for " + (L.City.empty() ? "another place" : L.City) +
-           " (" + FormatReal(L.Latitude, 1, 2) + ", " + FormatReal(L.Longitude, 1, 2) +
+    return ShownName(Weather.Name) + ": the weather is for " +
+           (L.City.empty() ? "another place" : ShownName(L.City)) + " (" +
+           FormatReal(L.Latitude, 1, 2) + ", " + FormatReal(L.Longitude, 1, 2) +
            "), more than 1 degree from the site";
 }

@@ -10,6 +10,7 @@
 #include "irradiance/Extraterrestrial.h"
 #include "irradiance/LocalYear.h"
 #include "irradiance/WeatherFile.h"
+#include "output/QuotedText.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::string HourName(int Month, int Day, int Hour) {
 }
 
 struct TReader {
-    const std::string& Name;
+    std::string Name;  // as messages show it
     int LineNumber = 0;
     std::string Error;
 
@@ -82,7 +83,7 @@ struct TReader {
     bool Number(std::string_view Field, const char* What, double& Out) {
         const std::optional<double> Value = ReadNumber(Field);
         if (!Value || !std::isfinite(*Value))
-            return Fail(std::string(What) + " is not a number: \"" + std::string(Field) + "\"");
+            return Fail(std::string(What) + " is not a number: " + Quoted(Field));
         Out = *Value;
         return true;
     }
@@ -91,7 +92,7 @@ struct TReader {
         double Value = 0;
         if (!Number(Field, What, Value)) return false;
         if (Value != std::floor(Value) || std::fabs(Value) > 1e6)
-            return Fail(std::string(What) + " is not a whole number: " + std::string(Field));
+            return Fail(std::string(What) + " is not a whole number: " + ShownName(Field));
         Out = int(Value);
         return true;
     }
@@ -113,9 +114,9 @@ struct TReader {
             return true;
         }
         if (Out < 0)
-            return Fail(std::string("negative irradiance: ") + What + " " + std::string(Field));
+            return Fail(std::string("negative irradiance: ") + What + " " + ShownName(Field));
         if (const double Top = ExtraterrestrialIrradiance(DayOfYear); Out > Top)
-            return Fail(std::string("impossible irradiance: ") + What + " " + std::string(Field) +
+            return Fail(std::string("impossible irradiance: ") + What + " " + ShownName(Field) +
                         ", more than the " + std::to_string(int(std::floor(Top))) +
                         " Wh/m^2 above the atmosphere (9999 marks a missing value)");
         return true;
@@ -137,11 +138,10 @@ struct TReader {
             !Number(F[8], "the time zone", L.TimeZoneHours) ||
             !Number(F[9], "the elevation", L.Elevation))
             return false;
-        if (std::fabs(L.Latitude) > 90) return Fail("latitude out of range: " + std::string(F[6]));
-        if (std::fabs(L.Longitude) > 180)
-            return Fail("longitude out of range: " + std::string(F[7]));
+        if (std::fabs(L.Latitude) > 90) return Fail("latitude out of range: " + ShownName(F[6]));
+        if (std::fabs(L.Longitude) > 180) return Fail("longitude out of range: " + ShownName(F[7]));
         if (std::fabs(L.TimeZoneHours) > 14)
-            return Fail("time zone out of range (-14 to 14 hours): " + std::string(F[8]));
+            return Fail("time zone out of range (-14 to 14 hours): " + ShownName(F[8]));
         return true;
     }
 };
@@ -149,7 +149,7 @@ struct TReader {
 }  // namespace
 
 TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
-    TReader R{Name, 0, {}};
+    TReader R{ShownName(Name), 0, {}};
     TWeatherYear Weather;
     Weather.Name = Name;
     Weather.Hours.reserve(8784);
@@ -239,7 +239,7 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
         Weather.Hours.push_back(H);
     }
     if (!R.Error.empty()) return {std::nullopt, R.Error, {}};
-    if (R.LineNumber == 0) return {std::nullopt, Name + ":1: empty, not a weather file", {}};
+    if (R.LineNumber == 0) return {std::nullopt, R.Name + ":1: empty, not a weather file", {}};
     if (R.LineNumber < HeaderLines) {
         R.Fail("the header ends early (8 lines come before the hours)");
         return {std::nullopt, R.Error, {}};
@@ -248,7 +248,7 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
     const int Count = int(Weather.Hours.size());
     if (Count < 8760)
         return {std::nullopt,
-                Name + ":" + std::to_string(R.LineNumber) + ": fewer than 8760 hours (" +
+                R.Name + ":" + std::to_string(R.LineNumber) + ": fewer than 8760 hours (" +
                     std::to_string(Count) + ")",
                 {}};
     if (!(LastDate == int(LeapYearDates().size()) - 1 && LastHour == 24)) {
@@ -257,20 +257,20 @@ TWeatherRead ReadWeatherText(std::string_view Text, const std::string& Name) {
         const std::string First = HourName(D.Month, D.Day, LastHour == 24 ? 1 : LastHour + 1);
         const std::string Last = HourName(12, 31, 24);
         return {std::nullopt,
-                Name + ":" + std::to_string(R.LineNumber) +
+                R.Name + ":" + std::to_string(R.LineNumber) +
                     (First == Last ? ": missing hour: " + Last
                                    : ": missing hours: " + First + " to " + Last),
                 {}};
     }
     if (Weather.MissingHours * 100 > Count)
         return {std::nullopt,
-                Name + ":" + std::to_string(FirstMissingLine) + ": missing values in " +
+                R.Name + ":" + std::to_string(FirstMissingLine) + ": missing values in " +
                     std::to_string(Weather.MissingHours) + " of " + std::to_string(Count) +
                     " hours (more than 1 %)",
                 {}};
     TWeatherRead Read{std::move(Weather), {}, {}};
     if (Read.Weather->MissingHours > 0)
-        Read.Warning = Name + ": " + std::to_string(Read.Weather->MissingHours) +
+        Read.Warning = R.Name + ": " + std::to_string(Read.Weather->MissingHours) +
                        " hours with missing values, counted as 0 (first at line " +
                        std::to_string(FirstMissingLine) + ")";
     return Read;

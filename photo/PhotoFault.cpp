@@ -5,6 +5,8 @@
 #include <new>
 #include <opencv2/core.hpp>
 
+#include "output/QuotedText.h"
+
 namespace {
 
 // The first line of a library's message, not too long to read.
@@ -21,12 +23,12 @@ std::string CaughtPhotoFault(const std::string& Name) {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return Name + ": too large to read: not enough memory";
+        return ShownName(Name) + ": too large to read: not enough memory";
     } catch (const cv::Exception& E) {
-        return Name + ": cannot be processed: " + FirstLine(E.err);
+        return ShownName(Name) + ": cannot be processed: " + FirstLine(E.err);
     } catch (const std::exception& E) {
-        return Name + ": cannot be processed: " + FirstLine(E.what());
+        return ShownName(Name) + ": cannot be processed: " + FirstLine(E.what());
     } catch (...) {
-        return Name + ": cannot be processed";
+        return ShownName(Name) + ": cannot be processed";
     }
 }

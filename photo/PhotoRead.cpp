@@ -3,6 +3,7 @@
 
 #include "files/RegularFile.h"
 #include "output/ErrorText.h"
+#include "output/QuotedText.h"
 #include "photo/ImageHeader.h"
 #include "photo/OrientedRows.h"
 #include "photo/PhotoFault.h"
@@ -16,7 +17,7 @@ constexpr uint64_t MaxPhotoFileBytes = uint64_t(1) << 30;
 
 TPhotoRead Fault(const std::string& Name, const std::string& What) {
     TPhotoRead Read;
-    Read.Error = Name + ": " + What;
+    Read.Error = ShownName(Name) + ": " + What;
     return Read;
 }
 

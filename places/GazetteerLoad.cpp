@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "files/RegularFile.h"
+#include "output/QuotedText.h"
 #include "places/Gazetteer.h"
 #include "places/PlaceFold.h"
 #include "places/PlaceRecord.h"
@@ -94,7 +95,7 @@ bool TGazetteer::Load(const std::string& Path, std::string& Error) {
     TRegularFile File(Path);
     std::string Text;
     if (!File.ReadAll(Text)) {
-        Error = "cannot read the place list " + Path + ": " + File.Problem();
+        Error = "cannot read the place list " + ShownName(Path) + ": " + File.Problem();
         return false;
     }
     return Parse(Text, Path, Error);
@@ -114,7 +115,7 @@ bool TGazetteer::Parse(std::string_view Text, const std::string& SourceName, std
     std::size_t LineNumber = 0;
     std::size_t Start = 0;
     auto Fail = [&](const std::string& What) {
-        Error = SourceName + ":" + std::to_string(LineNumber) + ": " + What;
+        Error = ShownName(SourceName) + ":" + std::to_string(LineNumber) + ": " + What;
         Clear();
         return false;
     };
@@ -135,8 +136,7 @@ bool TGazetteer::Parse(std::string_view Text, const std::string& SourceName, std
                 return Fail("a country needs " + std::to_string(CountryFields) + " fields, found " +
                             std::to_string(Fields.size()));
             if (!IsCountryCode(Fields[1]))
-                return Fail("country code '" + std::string(Fields[1]) +
-                            "' is not two capital letters");
+                return Fail("country code " + Quoted(Fields[1]) + " is not two capital letters");
             if (Fields[2].empty())
                 return Fail("country " + std::string(Fields[1]) + " has no name");
             if (!ParseNames(Fields[3], Names)) return Fail("an empty name among other names");
@@ -150,7 +150,7 @@ bool TGazetteer::Parse(std::string_view Text, const std::string& SourceName, std
             continue;
         }
         if (Fields[0] != "P")
-            return Fail("unknown record '" + std::string(Fields[0]) + "', expected C or P");
+            return Fail("unknown record " + Quoted(Fields[0]) + ", expected C or P");
         if (Fields.size() != PlaceFields)
             return Fail("a place needs " + std::to_string(PlaceFields) + " fields, found " +
                         std::to_string(Fields.size()));
@@ -160,21 +160,21 @@ bool TGazetteer::Parse(std::string_view Text, const std::string& SourceName, std
         Place.Region = Fields[2];
         const auto Country = Countries.find(Fields[3]);
         if (Country == Countries.end())
-            return Fail("country '" + std::string(Fields[3]) + "' of " + Place.Name +
+            return Fail("country " + Quoted(Fields[3]) + " of " + ShownName(Place.Name) +
                         " is not listed before it");
         Place.CountryCode = Country->first;
         Place.Country = Country->second;
         if (!ParseNumber(Fields[4], Place.Latitude) || std::fabs(Place.Latitude) > 90)
-            return Fail("latitude '" + std::string(Fields[4]) + "' of " + Place.Name +
+            return Fail("latitude " + Quoted(Fields[4]) + " of " + ShownName(Place.Name) +
                         " is not a number from -90 to 90");
         if (!ParseNumber(Fields[5], Place.Longitude) || std::fabs(Place.Longitude) > 180)
-            return Fail("longitude '" + std::string(Fields[5]) + "' of " + Place.Name +
+            return Fail("longitude " + Quoted(Fields[5]) + " of " + ShownName(Place.Name) +
                         " is not a number from -180 to 180");
         if (!ParseCount(Fields[6], Place.Population))
-            return Fail("population '" + std::string(Fields[6]) + "' of " + Place.Name +
+            return Fail("population " + Quoted(Fields[6]) + " of " + ShownName(Place.Name) +
                         " is not a whole number from 0");
         if (!IsZoneName(Fields[7]))
-            return Fail("time zone '" + std::string(Fields[7]) + "' of " + Place.Name +
+            return Fail("time zone " + Quoted(Fields[7]) + " of " + ShownName(Place.Name) +
                         " is not an IANA zone name");
         Place.Zone = Fields[7];
         const auto Index = static_cast<uint32_t>(Places_.size());
@@ -191,7 +191,7 @@ bool TGazetteer::Parse(std::string_view Text, const std::string& SourceName, std
         Places_.push_back(std::move(Place));
     }
     if (Places_.empty() && OnlyFirstWords_.empty()) {
-        Error = SourceName + ": no places in the place list";
+        Error = ShownName(SourceName) + ": no places in the place list";
         Clear();
         return false;
     }

@@ -33,14 +33,6 @@ std::string Variable(const char* Name) {
     return Value != nullptr ? Value : "";
 }
 
-// A display name as it stands when it is plain, else quoted so that it cannot break the line.
-std::string Shown(std::string_view Name) {
-    bool Plain = !Name.empty() && Name.size() <= 60;
-    for (const char Ch : Name)
-        if (static_cast<unsigned char>(Ch) < 0x21 || Ch == 0x7F || Ch == '"') Plain = false;
-    return Plain ? std::string(Name) : Quoted(Name);
-}
-
 void Fail(const std::string& Reason) {
     if (BeforeExit_ != nullptr) BeforeExit_();
     const std::string Line = std::string(Program_) + ": " + Reason + "\n";
@@ -69,15 +61,15 @@ std::string PlatformFailureText() {
     const std::string Wayland = Variable("WAYLAND_DISPLAY");
 
     if (Platform.empty()) {
-        if (!X11.empty()) return "cannot open display " + Shown(X11);
-        if (!Wayland.empty()) return "cannot open display " + Shown(Wayland);
+        if (!X11.empty()) return "cannot open display " + ShownName(X11);
+        if (!Wayland.empty()) return "cannot open display " + ShownName(Wayland);
         return "cannot open display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     }
     if (Platform == "xcb")
         return X11.empty() ? "cannot open display: DISPLAY is not set"
-                           : "cannot open display " + Shown(X11);
+                           : "cannot open display " + ShownName(X11);
     if (Platform.starts_with("wayland"))
-        return "cannot open display " + Shown(Wayland.empty() ? "wayland-0" : Wayland);
+        return "cannot open display " + ShownName(Wayland.empty() ? "wayland-0" : Wayland);
     return "cannot start the Qt platform " + Quoted(Platform);
 }
 

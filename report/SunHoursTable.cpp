@@ -112,7 +112,7 @@ std::string SiteSunHoursCsv(const TSiteChart& Chart, const THorizonProfile& Prof
             AppendRow(Out, SiteDay(Chart, Profile, Curve.Date, Curve.Label));
         return Out;
     }
-    for (const TCivilDate& Date : DatesOfYear(Chart.Settings().Year))
+    for (const TCivilDate& Date : Chart.Clock().Dates())
         AppendRow(Out, SiteDay(Chart, Profile, Date, SiteDateLabel(Date.Month, Date.Day)));
     return Out;
 }

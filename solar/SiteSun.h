@@ -67,10 +67,12 @@ struct TSunDay {
 // local midnight before (or after) the transit.
 struct TSiteDaySpan {
     TSunDay Events;
-    bool Up = false;       // false on a polar night, where From and To both hold the transit
-    double From = 0;       // UTC seconds
-    double To = 0;         // UTC seconds
-    double DayLength = 0;  // hours from From to To; 24 on a polar day, 0 on a polar night
+    bool Up = false;  // false on a polar night, where From and To both hold the transit
+    double From = 0;  // UTC seconds
+    double To = 0;    // UTC seconds
+    // Hours elapsed from From to To: on a polar day the whole local day, 23 or 25 hours where
+    // the clock changes; 0 on a polar night.
+    double DayLength = 0;
 };
 // The span of the local day LocalDay (UTC seconds) whose events Events are (TSiteSun::Day).
 TSiteDaySpan SiteDaySpan(const TSunDay& Events, const TUtcInterval& LocalDay);

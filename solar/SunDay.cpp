@@ -122,6 +122,7 @@ TSiteDaySpan SiteDaySpan(const TSunDay& Events, const TUtcInterval& LocalDay) {
     }
     Span.From = Day.Sunrise.value_or(Start);
     Span.To = Day.Sunset.value_or(End);
-    Span.DayLength = Day.AboveAllDay ? 24 : (Span.To - Span.From) / 3600;
+    // Elapsed time: a polar day on the day a clock changes lasts 23 or 25 hours, as its sun does.
+    Span.DayLength = (Span.To - Span.From) / 3600;
     return Span;
 }

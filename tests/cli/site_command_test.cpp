@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         TSiteBadRun{{"--place", "Berlin", "--year", "2027", "--dates", "02-29"},
                     {"2027 has no 29 February"}},
         TSiteBadRun{{"--place", "Berlin", "--year", "1900", "--dates", "06-21,2-29"},
-                    {"1900 has no 29 February"}}));
+                    {"1900 has no 29 February"}},
+        // nor a date the clock skips: Samoa went from 29 to 31 December 2011
+        TSiteBadRun{{"--place", "Apia", "--year", "2011", "--dates", "12-29,12-30"},
+                    {"bad dates: Pacific/Apia's clock skips 12-30 in 2011"}}));
 // clang-format on
 
 TEST_F(ChartCommand, LeapDayIsAllowedInALeapYear) {
@@ -86,6 +89,19 @@ TEST_F(ChartCommand, LeapDayIsAllowedInALeapYear) {
         RunChart({"--place", "Berlin", "--year", "2028", "--dates", "02-29", "-o", Path("c.csv")});
     ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
     EXPECT_TRUE(ReadFile("c.csv").contains("\n2028-02-29,feb 29,sunrise,"));
+}
+
+// Kwajalein skipped 21 August 1993: the default dates lose their August curve, and say so.
+TEST_F(ChartCommand, ADefaultDateTheClockSkipsHasNoCurveAndIsNamed) {
+    const TRun R = RunChart({"--latitude", "9.19", "--longitude", "167.42", "--zone",
+                             "Pacific/Kwajalein", "--year", "1993", "--format", "hours"});
+    ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
+    EXPECT_EQ(R.Err.toStdString(),
+              "helivar-chart: no aug curve: Pacific/Kwajalein's clock skips 08-21 in 1993\n");
+    const QList<QByteArray> Rows = Lines(R.Out);
+    ASSERT_EQ(Rows.size(), 1 + 6);
+    EXPECT_TRUE(Rows[2].startsWith("1993-07-21,jul,")) << Rows[2].data();
+    EXPECT_TRUE(Rows[3].startsWith("1993-09-21,sep,")) << Rows[3].data();
 }
 
 TEST_F(ChartCommand, AmbiguousPlaceTakesTheMostPopulousAndSaysSo) {

@@ -4,6 +4,7 @@
 // South Australia's half-hour zone with its changes on the first Sundays of April and October.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "clock/ChartClock.h"
@@ -113,6 +114,40 @@ TEST(ChartClock, SkippedAndRepeatedLocalTimes) {
     EXPECT_EQ(NoMidnight.Start, Utc(2015, 3, 8, 5));
     EXPECT_EQ(Havana.LocalTime(NoMidnight.Start).SecondOfDay, 1 * Hour);
     EXPECT_EQ(Havana.ToUtc({2015, 3, 8}, 0), std::nullopt);
+}
+
+// Dates a clock skips whole are no days: Samoa went from 29 to 31 December 2011, Kiribati's Line
+// Islands from 30 December 1994 to 1 January 1995, Kwajalein from 20 to 22 August 1993. A day of
+// a daylight saving change is a day like any other, and a standard clock skips nothing.
+TEST(ChartClock, DatesSkippedWholeAreNoDays) {
+    const struct {
+        const char* Zone;
+        int Year;
+        TClockKind Kind;
+        TCivilDate Skipped;  // the year's 1 January when none is
+        size_t Days;
+    } Cases[] = {
+        {"Pacific/Apia", 2011, TClockKind::Civil, {2011, 12, 30}, 364},
+        {"Pacific/Apia", 2011, TClockKind::Standard, {2011, 1, 1}, 365},
+        {"Pacific/Kiritimati", 1994, TClockKind::Civil, {1994, 12, 31}, 364},
+        {"Pacific/Kwajalein", 1993, TClockKind::Civil, {1993, 8, 21}, 364},
+        {"Europe/Berlin", 2027, TClockKind::Civil, {2027, 1, 1}, 365},
+        {"America/Havana", 2015, TClockKind::Civil, {2015, 1, 1}, 365},  // no midnight on 8 March
+        {"Europe/Berlin", 2028, TClockKind::Civil, {2028, 1, 1}, 366},
+    };
+    for (const auto& C : Cases) {
+        const TChartClock Clock(MustLoad(C.Zone), C.Year, C.Kind);
+        const std::vector<TCivilDate> Dates = Clock.Dates();
+        EXPECT_EQ(Dates.size(), C.Days) << C.Zone << " " << C.Year;
+        const bool Skips = C.Days < (IsLeapYear(C.Year) ? 366u : 365u);
+        EXPECT_EQ(Clock.HasDate(C.Skipped), !Skips) << C.Zone << " " << C.Year;
+        EXPECT_EQ(std::count(Dates.begin(), Dates.end(), C.Skipped), Skips ? 0 : 1) << C.Zone;
+        EXPECT_TRUE(std::is_sorted(Dates.begin(), Dates.end())) << C.Zone;
+    }
+    const TChartClock Berlin(MustLoad("Europe/Berlin"), 2027, TClockKind::Civil);
+    EXPECT_TRUE(Berlin.HasDate({2027, 3, 28}));
+    EXPECT_FALSE(Berlin.HasDate({2027, 2, 29}));
+    EXPECT_FALSE(Berlin.HasDate({2027, 4, 31}));
 }
 
 TEST(ChartClock, LocalTimeOnEitherClock) {

@@ -79,7 +79,7 @@ TEST(HorizonText, BadTextsAndTheirMessages) {
         // A typo in the first point is not a header: only a line with no number may be one.
         {"O 5\n10 5\n", "sky.txt:1: \"O 5\" is not an azimuth and an elevation"},
         {"0x10 5\n20 5\n", "sky.txt:1: \"0x10 5\" is not an azimuth and an elevation"},
-        {"10 5\n\x01\x02\n", "sky.txt:2: \"??\" is not an azimuth and an elevation"},
+        {"10 5\n\x01\x02\n", "sky.txt:2: \"\\x01\\x02\" is not an azimuth and an elevation"},
         {"10,5\n20,1\n10,6\n",
          "sky.txt:3: compass azimuth 10 is given twice, with elevations 5 and 6 (the first on "
          "line 1)"},
@@ -97,7 +97,7 @@ TEST(HorizonText, BadTextsAndTheirMessages) {
     // A long bad line is quoted in part.
     const std::string Long = "0 1\n" + std::string(100, 'x') + "\n";
     EXPECT_EQ(ReadHorizonText(Long, "sky.txt").Error,
-              "sky.txt:2: \"" + std::string(40, 'x') +
+              "sky.txt:2: \"" + std::string(60, 'x') +
                   "...\" is not an azimuth and an elevation (one header line is allowed, before "
                   "the points)");
 }

@@ -125,4 +125,24 @@ TEST(SolarAccessClearSky, PolarNightHasNoSolarAccess) {
     EXPECT_NE(AccessCsv(Got).find("\n12,31,0.0000,0.0000,0.000,0.000,,,\n"), std::string::npos);
 }
 
+// The months' days and hours are the clock's: at the South Pole on a Central European clock
+// October is polar day from its first instant to its last, 31 days and the hour the clock goes
+// back, 745 elapsed hours; Samoa's December 2011 has 30 days, the 30th skipped, and its year 364.
+TEST(SolarAccessClearSky, MonthsCountTheClocksDaysAndElapsedHours) {
+    const TTestSite Pole{"South Pole", {-89.99, 0, 2835}, "Europe/Berlin"};
+    TSolarAccessCache Cache;
+    Cache.Prepare(Pole.Site, CivilClock(Pole, 2026), nullptr);
+    const TSolarAccess Polar = Cache.Evaluate({0, 0, 0.2});
+    EXPECT_EQ(Polar.Months[9].Days, 31);
+    EXPECT_NEAR(Polar.Months[9].DayLength, 745, 1e-6);
+    EXPECT_NEAR(Polar.Months[9].SunHours, 745, 1e-6);
+
+    const TTestSite Apia{"Apia", {-13.83, -171.76, 2}, "Pacific/Apia"};
+    Cache.Prepare(Apia.Site, CivilClock(Apia, 2011), nullptr);
+    const TSolarAccess Samoa = Cache.Evaluate({0, 0, 0.2});
+    EXPECT_EQ(Samoa.Months[11].Days, 30);
+    EXPECT_EQ(Samoa.Year.Days, 364);
+    EXPECT_NE(AccessCsv(Samoa).find("\n12,30,"), std::string::npos);
+}
+
 }  // namespace
