@@ -122,10 +122,10 @@ void TPrintedChart::DrawPrintedChart(TCanvas& C) {
         Placement.ScaleLabelFontSize = 9;
         Placement.UnitsPerPoint = PaperUnitsPerPoint;
     }
-    FitPlacementToView(
-        Placement, View, PaperPlot, {0, 0, double(FPrintChartWidth), double(FPrintChartHeight)},
-        PaperTitleAndLetterBoxes(FPrintChartWidth, FPrintChartHeight, F, Titles, Polar,
-                                 View.Site != nullptr));
+    FitPlacementToView(Placement, View, PaperPlot,
+                       {0, 0, double(FPrintChartWidth), double(FPrintChartHeight)},
+                       PaperTitleAndLetterBoxes(FPrintChartWidth, FPrintChartHeight, F, Titles,
+                                                Polar, View.Site != nullptr));
     const TPageMapping Map(Placement);
     Rect(C, Map(0, 0), Map(FPrintChartWidth, FPrintChartHeight));
     DrawPictureUnder(C, Placement, View);

@@ -10,8 +10,8 @@
 #include "horizon/HorizonText.h"
 #include "ui/ChartMenu.h"
 #include "ui/FileProposal.h"
-#include "ui/PhotoActions.h"
 #include "ui/HorizonDrawTool.h"
+#include "ui/PhotoActions.h"
 #include "ui/SUNMAIN2.h"
 
 void TSunMainForm1::LoadHorizonClick() {

@@ -9,8 +9,8 @@
 
 #include "qt/PrintDialogSettings.h"
 #include "qt/PrintJob.h"
-#include "ui/FileProposal.h"
 #include "ui/ChartFile.h"
+#include "ui/FileProposal.h"
 #include "ui/SUNMAIN2.h"
 
 namespace {
@@ -46,9 +46,10 @@ void TSunMainForm1::PrintChart() {
 }
 
 void TSunMainForm1::PrintReport(const TReportDrawing& Draw) {
-    RunPrintJob(ProposedName(View, QStringLiteral("solar-access.pdf")),
-                [&Draw](QPrinter& P) { return PrintReportPage(P, Draw); },
-                QStringLiteral(" Report printed"));
+    RunPrintJob(
+        ProposedName(View, QStringLiteral("solar-access.pdf")),
+        [&Draw](QPrinter& P) { return PrintReportPage(P, Draw); },
+        QStringLiteral(" Report printed"));
 }
 
 void TSunMainForm1::RunPrintJob(const QString& FileName,
