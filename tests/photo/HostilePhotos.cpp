@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -14,26 +16,43 @@ std::string BigEndian(uint32_t Value, int Bytes) {
     return Out;
 }
 
+// A zlib stream fed a row at a time, so that a stream of gigabytes of zeros costs only its output.
+class TDeflated {
+  public:
+    TDeflated() { deflateInit(&Z_, 9); }
+    ~TDeflated() { deflateEnd(&Z_); }
+    TDeflated(const TDeflated&) = delete;
+    TDeflated& operator=(const TDeflated&) = delete;
+
+    void Add(const std::string& Row) { Feed(Row, Z_NO_FLUSH); }
+    std::string Finish() {
+        Feed({}, Z_FINISH);
+        return std::move(Out_);
+    }
+
+  private:
+    void Feed(const std::string& Row, int Flush) {
+        Z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Row.data()));
+        Z_.avail_in = uInt(Row.size());
+        do {
+            Z_.next_out = reinterpret_cast<Bytef*>(Chunk_.data());
+            Z_.avail_out = uInt(Chunk_.size());
+            deflate(&Z_, Flush);
+            Out_.append(Chunk_.data(), Chunk_.size() - Z_.avail_out);
+        } while (Z_.avail_out == 0);
+    }
+
+    z_stream Z_{};
+    std::string Chunk_ = std::string(1 << 16, '\0');
+    std::string Out_;
+};
+
 // The zlib stream of Rows rows of Bytes zero bytes each behind a filter byte of 0.
 std::string ZeroRows(uint64_t Rows, uint64_t Bytes) {
-    z_stream Z{};
-    deflateInit(&Z, 9);
+    TDeflated Z;
     const std::string Row(size_t(Bytes + 1), '\0');
-    std::string Out;
-    std::string Chunk(1 << 16, '\0');
-    for (uint64_t Y = 0; Y <= Rows; ++Y) {
-        const bool Last = Y == Rows;
-        Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Row.data()));
-        Z.avail_in = Last ? 0 : uInt(Row.size());
-        do {
-            Z.next_out = reinterpret_cast<Bytef*>(Chunk.data());
-            Z.avail_out = uInt(Chunk.size());
-            deflate(&Z, Last ? Z_FINISH : Z_NO_FLUSH);
-            Out.append(Chunk.data(), Chunk.size() - Z.avail_out);
-        } while (Z.avail_out == 0);
-    }
-    deflateEnd(&Z);
-    return Out;
+    for (uint64_t Y = 0; Y < Rows; ++Y) Z.Add(Row);
+    return Z.Finish();
 }
 
 // The rows of an Adam7 image of 1-bit gray, pass by pass.
@@ -41,27 +60,14 @@ std::string InterlacedZeroRows(uint32_t Width, uint32_t Height) {
     // Each pass's first column and row and their steps.
     const uint32_t X0[] = {0, 4, 0, 2, 0, 1, 0}, DX[] = {8, 8, 4, 4, 2, 2, 1};
     const uint32_t Y0[] = {0, 0, 4, 0, 2, 0, 1}, DY[] = {8, 8, 8, 4, 4, 2, 2};
-    z_stream Z{};
-    deflateInit(&Z, 9);
-    std::string Out, Chunk(1 << 16, '\0');
-    for (int Pass = 0; Pass <= 7; ++Pass) {
-        const bool Last = Pass == 7;
-        const uint64_t Columns = Last ? 0 : (Width - X0[Pass] + DX[Pass] - 1) / DX[Pass];
-        const uint64_t Rows = Last ? 0 : (Height - Y0[Pass] + DY[Pass] - 1) / DY[Pass];
+    TDeflated Z;
+    for (int Pass = 0; Pass < 7; ++Pass) {
+        const uint64_t Columns = (Width - X0[Pass] + DX[Pass] - 1) / DX[Pass];
+        const uint64_t Rows = (Height - Y0[Pass] + DY[Pass] - 1) / DY[Pass];
         const std::string Row(size_t((Columns + 7) / 8 + 1), '\0');
-        for (uint64_t Y = 0; Y < Rows || (Last && Y == 0); ++Y) {
-            Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Row.data()));
-            Z.avail_in = Last ? 0 : uInt(Row.size());
-            do {
-                Z.next_out = reinterpret_cast<Bytef*>(Chunk.data());
-                Z.avail_out = uInt(Chunk.size());
-                deflate(&Z, Last ? Z_FINISH : Z_NO_FLUSH);
-                Out.append(Chunk.data(), Chunk.size() - Z.avail_out);
-            } while (Z.avail_out == 0);
-        }
+        for (uint64_t Y = 0; Y < Rows; ++Y) Z.Add(Row);
     }
-    deflateEnd(&Z);
-    return Out;
+    return Z.Finish();
 }
 
 // A small JPEG of flat gray, progressive or not.
