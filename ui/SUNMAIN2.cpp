@@ -432,7 +432,11 @@ void TSunMainForm1::Image1MouseMove(double X, double Y) {
         SunHereChart_ = View.Site;
     }
     const TSkyReading Sky = ScreenMapping(View).Read(X, Y);
-    ShowStatus(Reading + QStringLiteral("   ") +
-               QString::fromStdString(SunHere_->Text(SunHere_->Find(Sky.Elevation, Sky.Azimuth))) +
-               QStringLiteral(" "));
+    const std::vector<double> Here = SunHere_->Find(Sky.Elevation, Sky.Azimuth);
+    // The sun stands there then, but a point below the skyline never sees it.
+    const bool Behind =
+        !Here.empty() && View.Horizon &&
+        Sky.Elevation < View.Horizon->ElevationAt(CompassFromSouthAzimuth(Sky.Azimuth));
+    ShowStatus(Reading + QStringLiteral("   ") + QString::fromStdString(SunHere_->Text(Here)) +
+               (Behind ? QStringLiteral(", behind the skyline ") : QStringLiteral(" ")));
 }

@@ -217,6 +217,27 @@ TEST_F(StatusLineTest, ASiteChartReadsOutCompassAzimuthAndForgetsItWhenThePointe
     EXPECT_FALSE(Status().contains(QStringLiteral("Solar elevation")));
 }
 
+// When the sun stands at a point below the skyline, the times say that it is hidden there. In
+// Berlin (52.52 N) the noon sun stands 20 degrees up due south in late January and November
+// (declination -17.5), 40 degrees up in early March and October (-2.5): behind a flat skyline at
+// 30 degrees the first, above it the second.
+TEST_F(StatusLineTest, SunHereSaysWhenThePointLiesBehindTheSkyline) {
+    ShowBerlin();
+    const auto Reads = [&](double Elevation) {
+        PointAt(0, (90 - Elevation) / 90);  // due south on the equidistant disc
+        EXPECT_TRUE(Status().contains(QStringLiteral("sun here "))) << Status().toStdString();
+        EXPECT_FALSE(Status().contains(QStringLiteral("never"))) << Status().toStdString();
+        return Status().contains(QStringLiteral("behind the skyline"));
+    };
+    EXPECT_FALSE(Reads(20));
+    TChartView View = Form->View;
+    View.Horizon = std::make_shared<const THorizonProfile>(
+        BuildHorizonProfile({{0, 30}, {120, 30}, {240, 30}}).Profile);
+    Form->ShowView(View);
+    EXPECT_TRUE(Reads(20));
+    EXPECT_FALSE(Reads(40));
+}
+
 // Exit with a horizon drawn by clicks and saved nowhere asks first: Cancel stays, Discard goes,
 // Save writes it and goes. A horizon saved or loaded asks nothing.
 TEST_F(StatusLineTest, ExitAsksBeforeUnsavedHorizonEditsAreLost) {
