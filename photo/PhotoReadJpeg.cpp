@@ -8,6 +8,7 @@
 // clang-format on
 
 #include <csetjmp>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,8 +29,9 @@ TJpeg& StateOf(j_common_ptr Info) {
     return *reinterpret_cast<TJpeg*>(reinterpret_cast<char*>(Info) - offsetof(TJpeg, Info));
 }
 
-[[noreturn]] void Refuse(TJpeg& Jpeg, std::string Why) {
-    Jpeg.Refusal = std::move(Why);
+// Jpeg.Refusal says why. The jump skips every destructor between here and Decode, so the text is
+// made, and its temporaries gone, before it.
+[[noreturn]] void Refuse(TJpeg& Jpeg) {
     std::longjmp(Jpeg.Jump, 1);
 }
 
@@ -52,14 +54,18 @@ void Progress(j_common_ptr Common) {
     TJpeg& Jpeg = StateOf(Common);
     if (!Jpeg.Counting) return;
     const jpeg_decompress_struct& Info = Jpeg.Info;
-    if (Info.input_scan_number > int(Jpeg.Budget->JpegScans))
-        Refuse(Jpeg, "too large to read: more than " + std::to_string(Jpeg.Budget->JpegScans) +
-                         " scans of a progressive image");
+    if (Info.input_scan_number > int(Jpeg.Budget->JpegScans)) {
+        Jpeg.Refusal = "too large to read: more than " + std::to_string(Jpeg.Budget->JpegScans) +
+                       " scans of a progressive image";
+        Refuse(Jpeg);
+    }
     for (int I = 0; I < Info.comps_in_scan; ++I)
         Jpeg.Samples += uint64_t(Info.cur_comp_info[I]->width_in_blocks) *
                         uint64_t(Info.cur_comp_info[I]->v_samp_factor) * DCTSIZE2;
-    if (Jpeg.Samples > Jpeg.Budget->Samples)
-        Refuse(Jpeg, TooMuchToDecode(Info.image_width, Info.image_height, *Jpeg.Budget));
+    if (Jpeg.Samples > Jpeg.Budget->Samples) {
+        Jpeg.Refusal = TooMuchToDecode(Info.image_width, Info.image_height, *Jpeg.Budget);
+        Refuse(Jpeg);
+    }
 }
 
 // Inverted CMYK to blue, green, red: each ink scaled by the black.
@@ -99,11 +105,19 @@ bool Decode(TJpeg& Jpeg, std::string_view Bytes, TOrientedRows& Rows, TDecodeRes
         Cost.HeldBytes = Blocks * sizeof(JBLOCK);
     else
         Cost.Samples = Blocks * DCTSIZE2;
-    const TScale Scale = ChooseScale(Cost, *Jpeg.Budget);
-    if (!Scale.Reduction) Refuse(Jpeg, Scale.Refusal);
+    uint32_t Reduction = 0;
+    {
+        // Its text must not outlive this block: a later jump would leave it undestroyed.
+        TScale Scale = ChooseScale(Cost, *Jpeg.Budget);
+        if (!Scale.Reduction) {
+            Jpeg.Refusal = std::move(Scale.Refusal);
+            return false;
+        }
+        Reduction = Scale.Reduction;
+    }
 
     Info.scale_num = 1;
-    Info.scale_denom = Scale.Reduction;
+    Info.scale_denom = Reduction;
     Info.out_color_space = Cmyk ? JCS_CMYK : JCS_EXT_BGR;
     jpeg_calc_output_dimensions(&Info);
     const uint32_t Width = Info.output_width, Height = Info.output_height;
@@ -113,7 +127,7 @@ bool Decode(TJpeg& Jpeg, std::string_view Bytes, TOrientedRows& Rows, TDecodeRes
     Row.resize(size_t(Width) * (Cmyk ? 4 : 3));
     if (Cmyk) Bgr.resize(size_t(Width) * 3);
     Rows.Start(Width, Height);
-    Result.Reduction = Scale.Reduction;
+    Result.Reduction = Reduction;
 
     Jpeg.Counting = true;
     jpeg_start_decompress(&Info);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,12 +115,15 @@ bool Decode(png_structp Png, png_infop Info, TSource& Source, const TPhotoBudget
     Cost.HeldBytes = uint64_t(S.Width) * 3 * 2 + uint64_t(S.Width) * 4 * 3;
     Cost.ReducedPixelBytes = Interlaced ? 3 + 3 * sizeof(uint16_t) : 3;
     Cost.Samples = uint64_t(S.Width) * S.Height * 3;
-    const TScale Scale = ChooseScale(Cost, Budget);
-    if (!Scale.Reduction) {
-        S.Refusal = Scale.Refusal;
-        return false;
+    {
+        // Its text must not outlive this block: a later jump would leave it undestroyed.
+        TScale Scale = ChooseScale(Cost, Budget);
+        if (!Scale.Reduction) {
+            S.Refusal = std::move(Scale.Refusal);
+            return false;
+        }
+        S.Reduction = Scale.Reduction;
     }
-    S.Reduction = Scale.Reduction;
 
     png_set_expand(Png);
     png_set_strip_16(Png);
